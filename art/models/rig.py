@@ -115,14 +115,15 @@ JOINTS = [
 
 _EYE_PITCH = np.radians(16)
 
-#: Places for props, the camera and the name plate. They hang from the model's root, not from a joint.
+#: Places for props, the camera and the name plate. The clips put each where it belongs.
 SOCKETS = [
-    _joint("CardsSocket", None, (0, TABLE_TOP, 0.42)),
-    _joint("GunSocket", None, (-0.26, TABLE_TOP, 0.50)),
-    _joint("CupSocket", None, (0, TABLE_TOP, 0.50)),
-    _joint("DiceSocket", None, (0, TABLE_TOP, 0.50)),
-    _joint("Bottle1Socket", None, (0.26, TABLE_TOP, 0.52)),
-    _joint("Bottle2Socket", None, (0.34, TABLE_TOP, 0.58)),
+    _joint("CardsSocket", "HandL", _on_side("L", _WRIST)),
+    _joint("HeldGunSocket", "HandR", _on_side("R", _WRIST)),
+    _joint("GunSocket", None, (-0.33, TABLE_TOP, 0.50)),
+    _joint("CupSocket", None, (0, TABLE_TOP, 0.47)),
+    _joint("DiceSocket", None, (0, TABLE_TOP, 0.47)),
+    _joint("Bottle1Socket", None, (0.27, TABLE_TOP, 0.52)),
+    _joint("Bottle2Socket", None, (0.37, TABLE_TOP, 0.50)),
     _joint("Eye", None, (0, 1.42, -0.30), _axes(x=(-1, 0, 0), z=(0, np.sin(_EYE_PITCH), -np.cos(_EYE_PITCH)))),
     _joint("Plate", None, (0, 1.78, 0)),
 ]
