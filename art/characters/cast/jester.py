@@ -1,0 +1,116 @@
+"""Pip the Jester: all nose, chin and grin, under three belled horns."""
+
+import numpy as np
+
+from body import FRILLED_CUFF, PUFFED_SLEEVE, Outfit, Torso, cloth, collar
+from face import INK, IVORY, Eyes, Mouth, ears, head_and_jaw, laid_on, nose
+from kit.canvas import CLOTH, GOLD, METAL, WOOD, plain
+from kit.carving import egg, ridge
+from kit.maths import wrap
+from kit.turning import bead, loft, ring, stud, sweep, turns
+
+SKIN, GREEN, YELLOW, RED = "#fae6cc", "#2c9a48", "#f6c22c", "#dc3428"
+MOUTH = Mouth(6.0, 3.0, y=-8.2)
+EYES = Eyes(4.6, 2.8, 9.2, 3.15, "#e0921c", "#f0d4b8", upper=0.8, lower=-0.62, slant=-4, iris_size=0.48)
+
+FACE = (egg((0, 2, 0), (11.2, 12.5, 12))
+        .add(egg((0, -5.5, 3.6), (8.6, 7.6, 8.6)), 2)
+        .add(ridge((0, -10, 7, 4), (0, -13.6, 10, 2.5), (0, -14.4, 12.6, 1.7)), 2)
+        .cut(EYES.sockets(), 1)
+        .add(egg((6.9, -2.3, 8.2), (3.4, 2.9, 3.4)).paired(), 0.8)
+        .add(nose([(3, 11, 0.9), (-0.8, 13.4, 1.5)], (-1.2, 17.2, 1.3), (1.7, -2.4, 12.4, 1.3)), 0.8)
+        .add(egg((0, -1.1, 17.4), 1.9), 0.4)
+        .add(ears(12.2, -1.6, 3.4), 0.5))
+
+
+def paint_head(c):
+    c.fill(SKIN, WOOD)
+    c.patch(c.polygon((4.7, 10), (7.4, 2.8), (4.7, -3.4), (2, 2.8)), "#2f86b8")
+    c.blush((7.4, -2.6), (4, 3.6), "#f48a70", 0.6)
+    c.patch(c.disc(7.6, -2.4, 1.6), RED, opacity=0.85)
+    c.blush((0, -14, 13), (3, 3, 4), "#f08068", 0.6)
+    c.patch(15.9 - c.z, RED)
+    c.patch(np.minimum(MOUTH.band(c, 3.0, 1.5, 1.1), c.line((5.6, -5.8, 0.6), (7, -4.4, 0.35))), RED, 0.25)
+    MOUTH.paint_teeth(c, 2.2, 1.0, 1.7)
+    c.patch(np.maximum(c.z + 2.5, c.side - 11.4), RED, 0.4, CLOTH)
+
+
+def paint_bell(c):
+    c.fill(GOLD, METAL)
+    c.patch(np.maximum(c.side - 0.22, c.y + 0.4), INK)
+    c.patch(np.abs(c.y - 0.2) - 0.12, "#8a5c18")
+
+
+def horn(knots, code, other):
+    def paint(c):
+        cloth(code)(c)
+        c.patch((np.abs(wrap(c.v * 4.5 + c.u, 1)) - 0.13) * 6, other, 0.1)
+
+    return [sweep(knots, 8, paint, 9, detail=0.85), bead(np.add(knots[-1][:3], (0, -1.8, 0)), 2.4, paint_bell, 7, 4)]
+
+
+def cap():
+    def paint_band(c):
+        c.fill(YELLOW, CLOTH)
+        c.patch(np.abs(wrap(c.u * 76, 4.75)) + np.abs(c.v - 0.5) * 11 - 1.7, RED, 0.15)
+
+    around = turns(14)
+    y = 7.2 + 2.6 * np.cos(around)
+    band = loft([ring(around, y, 9, 9), ring(around, y, 11.6, 11.8, -0.8), ring(around, y + 3.6, 11.6, 11.8, -0.8),
+                 ring(around, y + 6, 4, 4)], paint_band, detail=1.1)
+    left = [(3.5, 9, -1, 7.4), (10, 18.5, -1, 6), (18, 22.5, 0, 4), (24, 19, 1, 2.1), (25.5, 13.5, 2, 0.5)]
+    right = [(-x, y + 0.06 * x, z, radius) for x, y, z, radius in left]
+    middle = [(0, 10, -1, 8), (0, 21, -3, 5.4), (0.5, 30, -0.5, 3.5), (1.5, 33.5, 6, 1.9), (2.5, 30.5, 11, 0.5)]
+    return [band, *horn(left, GREEN, "#1c6e36"), *horn(right, GREEN, "#1c6e36"), *horn(middle, RED, "#a82020")]
+
+
+def head():
+    brow = plain("#8a3414")
+    return [*head_and_jaw(FACE, MOUTH, paint_head, egg((0, 15, -2), (14, 6, 14)), 860), *EYES.pieces(), *cap(),
+            laid_on(FACE, [(1.6, 6.4, 0), (3, 7.6, 0.6), (5.6, 8.4, 0.7), (8.2, 6.6, 0)], brow, sides=4),
+            laid_on(FACE, [(-1.4, 5.8, 0), (-2.8, 6.6, 0.6), (-5.6, 7.6, 0.7), (-8.4, 6.8, 0)], brow, sides=4)]
+
+
+def paint_motley(c):
+    cloth(GREEN)(c)
+    a, b = c.u * 12, c.y / 12
+    diamond = (np.abs(wrap(a, 1)) + np.abs(wrap(b, 1)) - 0.5) * 7
+    c.patch(diamond, YELLOW)
+    c.patch(np.abs(diamond) - 0.13, "#5a3a14", -0.2)
+    c.patch(np.abs(c.y - 73) - 2.2, RED, 0.4)
+
+
+def paint_sleeve(c):
+    cloth(GREEN)(c)
+    c.patch(np.maximum(np.abs(wrap(c.u * 6, 1)) * 6 - 1.5, c.y - 11), YELLOW, -0.3)
+    c.patch(np.abs(c.y - 12) - 1, RED, 0.2)
+
+
+def paint_stripes(c):
+    cloth(GREEN, (6, 3, 6))(c)
+    c.patch(np.abs(wrap(c.y + c.u * 7, 7)) - 1.6, YELLOW)
+
+
+def paint_cuff(c):
+    paint_stripes(c)
+    c.patch(18.6 - c.y, RED, 0.2)
+    c.patch(22.2 + np.abs(wrap(c.u * 10, 1)) * 3 - c.y, IVORY)
+
+
+def paint_collar(c):
+    cloth(RED)(c)
+    c.gild((0.93 - c.v) * 15)
+
+
+def trimmings():
+    def paint_ruff(c):
+        c.fill(IVORY, CLOTH)
+        c.height += 0.6 * np.abs(np.sin(c.u * np.pi * 20))
+
+    points = collar([(117, 5, 5), (115, 13, 11), (108, 19.5, 16.5)], 16, paint_collar, scallop=0.2, dip=7, detail=0.8)
+    ruff = collar([(119.6, 4, 4), (119.4, 10, 10), (117, 11.2, 11), (115.4, 8, 8)], 12, paint_ruff, detail=0.7)
+    return [points, ruff, *(stud(OUTFIT.torso.front(0, y), 2, plain(RED), 7) for y in (81, 88, 95))]
+
+
+OUTFIT = Outfit(Torso(16.5, 13.5, 12, 12), paint_motley, paint_sleeve, paint_cuff, cloth(RED), paint_stripes, SKIN, RED,
+                glove="#f8f0e0", sleeve_cut=PUFFED_SLEEVE, cuff_cut=FRILLED_CUFF)

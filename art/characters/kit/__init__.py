@@ -1,0 +1,1 @@
+"""The puppet maker's tools: carving, turning, unwrapping and painting. Lengths are centimetres."""

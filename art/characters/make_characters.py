@@ -1,0 +1,31 @@
+"""Makes the six marionettes and their portraits.
+
+    blender -b --factory-startup --python-exit-code 1 -P art/characters/make_characters.py [-- ID...]
+"""
+
+import importlib
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+sys.path[:0] = [str(HERE), str(HERE.parent / "models")]
+sys.dont_write_bytecode = True
+
+from puppet import TRIANGLE_BUDGET, Puppet  # noqa: E402
+
+ASSETS = HERE.parents[1] / "assets"
+CAST = ("captain", "duchess", "jester", "magistrate", "cook", "seer")
+
+
+def main():
+    chosen = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else CAST
+    for name in chosen:
+        puppet = Puppet(importlib.import_module("cast." + name))
+        puppet.write_model(ASSETS / "models" / "characters" / f"{name}.glb")
+        puppet.write_portrait(ASSETS / "ui" / "portraits" / f"{name}.png")
+        print(f"{name}: {puppet.triangles} triangles")
+        if puppet.triangles > TRIANGLE_BUDGET:
+            raise ValueError(f"{name} is over the budget of {TRIANGLE_BUDGET} triangles")
+
+
+main()
