@@ -24,4 +24,13 @@ class Registry {
   std::vector<T*> components_;
 };
 
+/// A base for a component that is in its Registry while it is live. An override of either hook calls this
+/// one.
+template <class T>
+class Registered : public Component {
+ protected:
+  void OnEnable() override { Registry<T>::Of(engine()).Add(static_cast<T&>(*this)); }
+  void OnDisable() override { Registry<T>::Of(engine()).Remove(static_cast<T&>(*this)); }
+};
+
 }  // namespace engine
