@@ -1,0 +1,131 @@
+"""The card table: the left hand keeps the cards, and the right throws, points and takes up the revolver."""
+
+from clips import gestures, hands
+from clips.body import GUN_ON_TABLE, REST
+from clips.gestures import pick
+from clips.hands import hand
+from clips.space import placed, shifted
+from clips.timeline import Clip, coast, fall, snap
+
+PROPS = ("CardsSocket", "GunSocket", "Hammer", "Cylinder")
+
+
+def _holding(centre, tilt, yaw=0, roll=0):
+    """The left hand with the fan's middle card at `centre`, its top tilted away from the chest."""
+    return {"left": placed(centre, -tilt, 180 + yaw, roll) @ hands.CARDS_GRIP, "left_fingers": hands.ON_CARDS}
+
+
+HOLD = {**REST, **_holding((0.09, 0.97, 0.305), -9, 8, 4)}
+LOOK = {
+    **REST,
+    **_holding((0, 0.995, 0.29), 30),
+    "right": hand((-0.27, 0.818, 0.25), (0.3, -0.06, 0.95), (0.08, -1, 0)),
+    "torso": (3, 0, 0),
+    "head": (13, 0, 0),
+}
+
+_BODY = ("torso", "head", "shrug", "hunch")
+
+
+def _look():
+    clip = Clip("Look", 3.6, LOOK, loop=True)
+    clip.breathe()
+    clip.swing(0, 3.6, 1, left=(0, 0.002, 0))
+    return clip
+
+
+def _throw():
+    """The fingers close on the fan at 0.4 s, when the thrown cards leave it."""
+    clip = Clip("Throw", 1.5, LOOK)
+    plucking = hand((-0.16, 1.12, 0.26), (0.85, 0.1, 0.45), (0, -0.9, 0.3))
+    clip.to(0, 0.28, right=plucking, right_fingers=hands.OPEN, torso=(1, 9, 0))
+    clip.arc(0, 0.28, right=(-0.05, 0.03, 0))
+    clip.to(0.22, 0.34, right_fingers=hands.PINCHING)
+    clip.to(0.3, 0.42, right=shifted(plucking, 0.03, 0.04, -0.02))
+    clip.to(0.4, 0.66, snap, right=hand((-0.17, 0.98, 0.58), (-0.15, 0.12, 1), (0.45, -0.9, 0)), torso=(15, 10, 0), head=(3, 0, -5))
+    clip.to(0.45, 0.58, right_fingers=hands.OPEN)
+    clip.to(0.45, 1.0, left=shifted(HOLD["left"], 0.04, 0, 0.03))
+    clip.to(0.85, 1.4, **pick(HOLD, "left", "right", "right_fingers", *_BODY))
+    return clip
+
+
+def _take_gun(clip, start):
+    """The hand is on the grip 0.55 s later."""
+    clip.to(start, start + 0.55, on_gun=1, torso=(9, -8, 2), head=(16, -20, 0))
+    clip.arc(start, start + 0.6, right=(0, 0.16, 0))
+    clip.to(start, start + 0.3, right_fingers=hands.OPEN)
+    clip.to(start + 0.48, start + 0.75, right_fingers=hands.ON_GUN)
+
+
+def _put_gun_down(clip, start, pose):
+    """Lays the revolver in its place and settles into `pose`. Takes 1.1 s."""
+    clip.to(start, start + 0.55, gun=GUN_ON_TABLE, carried=0)
+    clip.arc(start + 0.1, start + 0.58, gun=(0, 0.035, 0))
+    clip.to(start + 0.35, start + 0.6, right_fingers=hands.OPEN)
+    clip.to(start + 0.6, start + 1.05, on_gun=0, right_fingers=hands.RESTING)
+    clip.arc(start + 0.55, start + 1.05, right=(0, 0.1, 0))
+    clip.to(start + 0.3, start + 1.0, **pick(pose, *_BODY))
+
+
+def _reload():
+    clip = Clip("Reload", 4.8, REST)
+    _take_gun(clip, 0)
+    clip.to(0.6, 1.2, gun=gestures.GUN_SHOWN, torso=(4, 0, 0), head=(14, -8, 0))
+    gestures.load(clip, 1.2)
+    _put_gun_down(clip, 3.6, REST)
+    return clip
+
+
+def _roulet():
+    """Seven seconds to the pull: a long look at the thing, a first try, a loss of nerve, and the temple."""
+    clip = Clip("Roulet", 7.0, HOLD)
+    clip.to(0, 0.3, coast, torso=(-3, 0, 0), head=(10, -24, 0), shrug=8)
+    clip.to(0.2, 1.2, **_holding((0.17, 0.965, 0.34), -14, 22, 8))
+    _take_gun(clip, 0.45)
+    clip.to(1.1, 1.9, gun=placed((-0.19, 1.10, 0.34), -34, 62, -8), torso=(0, -4, 0), head=(9, -14, 8), shrug=2)
+    gestures.cock(clip, 2.3)
+    clip.to(2.6, 3.4, gun=shifted(gestures.GUN_AT_TEMPLE, -0.05, -0.02, 0.07), carried=1, head=(-3, 0, -3), shrug=6)
+    clip.to(3.5, 4.0, gun=placed((-0.30, 1.17, 0.31), -38, 96, -8), head=(12, -22, 4), torso=(3, -3, -4), shrug=0)
+    clip.swing(3.9, 4.6, 2, head=(0, 7, 0))
+    clip.to(4.5, 4.9, torso=(-5, 0, 0), head=(-12, 0, 0), shrug=10)
+    clip.to(4.7, 5.3, gun=gestures.GUN_AT_TEMPLE)
+    clip.to(5.3, 6.8, torso=(2, 2, -5), head=(3, 7, -11), shrug=15, hunch=7)
+    clip.to(2.6, 5.6, eye=gestures.EYE_AT_GUNPOINT)
+    gestures.tremble(clip, 2.7, 5.3, "gun", 0.002)
+    gestures.tremble(clip, 5.3, 7.0, "gun", 0.004)
+    gestures.tremble(clip, 5.3, 7.0, "left", 0.003)
+    clip.to(6.3, 6.98, fall, right_fingers=hands.TRIGGER_PULLED)
+    return clip
+
+
+def _relief(at_the_pull):
+    """A flinch at the click, a moment to believe it, and a long breath out."""
+    clip = Clip("Relief", 3.0, at_the_pull)
+    clip.to(0, 0.04, hammer=0)
+    clip.arc(0, 0.3, shrug=7, head=(5, 0, -6), eye=(0.006, -0.008, 0))
+    clip.to(0.45, 0.95, gun=placed((-0.31, 1.12, 0.33), -30, 60, -15), carried=0, right_fingers=hands.ON_GUN)
+    clip.to(0.45, 0.95, torso=(-8, 0, 0), head=(-22, 0, 0), shrug=11, hunch=0)
+    clip.to(0.4, 1.5, eye=REST["eye"])
+    clip.to(1.05, 1.6, torso=(10, 0, 0), head=(22, 0, 0), shrug=-8, hunch=10, left=HOLD["left"])
+    clip.swing(1.4, 2.3, 2, head=(0, 9, 0))
+    _put_gun_down(clip, 1.15, clip.end_pose())
+    clip.to(2.2, 2.85, **pick(HOLD, *_BODY))
+    return clip
+
+
+def clips():
+    roulet = _roulet()
+    dead = gestures.shot_dead("Dead", roulet.end_pose())
+    dead.to(0, 0.04, hammer=0)
+    return [
+        gestures.idle("Idle", REST, "right"),
+        gestures.idle("Hold", HOLD, "right"),
+        _look(),
+        _throw(),
+        gestures.call_liar("CallLiar", HOLD, "right"),
+        _reload(),
+        roulet,
+        _relief(roulet.end_pose()),
+        dead,
+        gestures.cheer("Winner", REST),
+    ]

@@ -1,0 +1,117 @@
+"""Performances that more than one table uses. Each is played onto a clip or makes one from a given pose."""
+
+from clips import hands
+from clips.body import REST, eye
+from clips.hands import hand
+from clips.space import X, Y, mirrored, placed, shifted
+from clips.timeline import Clip, bounce, coast, fall, snap
+
+#: The revolver's muzzle on the right temple, for a `carried` pose.
+GUN_AT_TEMPLE = placed((-0.118, 1.372, 0.072), -12, 116, -10) @ placed((0, -0.088, -0.225))
+#: From here the own revolver is seen from the wrong end.
+EYE_AT_GUNPOINT = eye((0.035, 1.40, -0.15), 11, -10, 3)
+
+_LEFT_HANGING = hand((0.29, 0.45, 0.06), (0, -1, 0.1), (-0.8, 0, -0.6))
+
+
+def pick(pose, *controls):
+    return {name: pose[name] for name in controls}
+
+
+def idle(name, pose, drumming_hand=None):
+    clip = Clip(name, 7.2, pose, loop=True)
+    clip.breathe(2)
+    if drumming_hand:
+        for start in (4.0, 4.35, 4.7):
+            clip.arc(start, start + 0.35, **{drumming_hand + "_fingers": hands.DRUMMING})
+    return clip
+
+
+def call_liar(name, pose, arm):
+    """Rears back, then levels a finger across the table and jabs it."""
+    sign = 1 if arm == "left" else -1
+    fingers = arm + "_fingers"
+
+    def sided(left_hand):
+        return {arm: left_hand if arm == "left" else mirrored(left_hand)}
+
+    clip = Clip(name, 2.2, pose)
+    clip.to(0, 0.2, coast, torso=(-6, 14 * sign, 0), head=(-10, 0, 0), shrug=8, **{fingers: hands.FIST})
+    clip.to(0, 0.2, coast, **sided(hand((0.34, 1.20, 0.20), (-0.1, 0.9, 0.4), (-0.6, -0.3, 0.7))))
+    clip.to(0.2, 0.46, snap, torso=(17, -20 * sign, 0), head=(4, 0, 7 * sign), shrug=2, **{fingers: hands.POINTING})
+    clip.to(0.2, 0.46, snap, **sided(hand((0.20, 1.08, 0.63), (-0.22, 0.14, 1), (-0.6, -0.8, 0))))
+    for start in (0.62, 0.92):
+        clip.arc(start, start + 0.3, head=(-7, 0, 0), torso=(-3, 0, 0), **{arm: (0, 0.045, -0.07)})
+    clip.to(1.5, 2.1, **pick(pose, "torso", "head", "shrug", arm, fingers))
+    clip.arc(1.6, 2.15, **{arm: (0, 0.03, 0)})
+    return clip
+
+
+def cheer(name, pose):
+    """Both fists in the air, rocking on the stool."""
+    raised = hand((0.43, 1.46, 0.17), (0.25, 1, 0.1), (-0.3, 0, 1))
+    cheering = {**pose, "left": raised, "right": mirrored(raised), "left_fingers": hands.FIST, "right_fingers": hands.FIST}
+    clip = Clip(name, 2.0, {**cheering, "on_cup": 0, "torso": (-4, 0, 0), "head": (-10, 0, 0), "shrug": 10}, loop=True)
+    clip.swing(0, 2, 2, left=(0.01, 0.10, 0), right=(0.01, -0.10, 0), torso=(0, 5, 7), head=(0, 0, 9))
+    clip.swing(0, 2, 4, shrug=4, head=(5, 0, 0), hunch=3)
+    return clip
+
+
+def collapse(clip, start):
+    """The strings are cut: the arms drop off the table, the back folds and the head hangs. Takes 2.6 s."""
+    clip.to(start, start + 0.3, left_fingers=hands.LIMP, right_fingers=hands.LIMP)
+    clip.to(start, start + 0.5, elbows=0)
+    clip.to(start, start + 0.7, bounce, hunch=30, torso=(1, 6, -13), shrug=-13, knees=1)
+    clip.to(start + 0.1, start + 0.7, fall, head=(44, 10, -30))
+    clip.to(start, start + 1.1, bounce, eye=eye((0.10, 1.24, -0.30), 17, -3, -13))
+    for arm, hanging, delay in (("left", shifted(_LEFT_HANGING, x=0.07), 0.08), ("right", mirrored(_LEFT_HANGING), 0)):
+        begin, outward = start + delay, hanging[0, 3]
+        clip.to(begin, begin + 0.6, fall, **{arm: hanging})
+        clip.arc(begin, begin + 0.7, **{arm: (0.4 * outward, 0.02, -0.12)})
+        clip.swing(begin + 0.6, begin + 2.5, 2, dying=True, **{arm: (0, 0, -0.10)})
+    clip.swing(start + 0.7, start + 2.4, 2, dying=True, head=(0, 0, -8))
+
+
+def shot_dead(name, pose):
+    """Thrown to the left by the shot, and then limp."""
+    clip = Clip(name, 3.0, pose)
+    flung = hand((-0.58, 1.20, 0.16), (-0.3, 1, 0), (0.4, 0, 1))
+    clip.to(0, 0.16, coast, torso=(-10, 8, -20), head=(-24, 16, -36), shrug=14, right=flung, on_gun=0)
+    clip.to(0, 0.16, coast, left_fingers=hands.OPEN, right_fingers=hands.OPEN, eye=eye((0.12, 1.42, -0.3), 6, 6, -10))
+    clip.to(0, 0.22, coast, left=hand((0.46, 1.02, 0.22), (0.5, 0.6, 0.6), (0, -0.7, 0.7)))
+    collapse(clip, 0.35)
+    return clip
+
+
+def tremble(clip, start, end, control, size):
+    """A shaking hand: two swings that never fall into step."""
+    clip.swing(start, end, round((end - start) * 7), **{control: Y * size})
+    clip.swing(start, end, round((end - start) * 4.6), **{control: X * size * 0.6})
+
+
+def cock(clip, time):
+    """The thumb draws the hammer back, which brings the next chamber round."""
+    clip.to(time - 0.25, time - 0.05, right_fingers=hands.THUMB_ON_HAMMER)
+    clip.to(time - 0.05, time + 0.12, snap, hammer=1, cylinder=60)
+    clip.to(time + 0.1, time + 0.3, right_fingers=hands.ON_GUN)
+    clip.arc(time - 0.08, time + 0.2, gun=(0, -0.012, 0))
+
+
+#: The revolver held up for loading, its left side to the eye.
+GUN_SHOWN = placed((-0.13, 1.03, 0.33), -24, 58, -22)
+
+
+def load(clip, start):
+    """With the revolver at GUN_SHOWN: a round from the pocket is pressed home, and the cylinder spun. Takes 2.2 s."""
+    pocket = hand((0.26, 0.86, 0.12), (-0.5, -0.5, 0.6), (-0.7, -0.3, -0.6))
+    chamber = hand((0.075, 1.10, 0.235), (-0.72, 0.3, 0.62), (0, -0.9, 0.4))
+    wiping = hand((0.06, 1.19, 0.27), (-0.8, 0.1, 0.55), (-0.1, -0.8, 0.5))
+    clip.to(start - 0.4, start, left=pocket, left_fingers=hands.PINCHING)
+    clip.to(start + 0.1, start + 0.6, left=chamber, head=(17, -6, -5))
+    clip.arc(start + 0.1, start + 0.6, left=(0.03, 0.04, 0))
+    clip.arc(start + 0.65, start + 0.95, left=(-0.022, -0.008, 0.012), gun=(-0.008, -0.008, 0.006))
+    clip.to(start + 0.95, start + 1.2, left=wiping, left_fingers=hands.OPEN)
+    clip.to(start + 1.2, start + 1.5, coast, left=hand((0.16, 0.98, 0.22), (-0.7, -0.1, 0.7), (0, -1, 0)))
+    clip.to(start + 1.25, start + 2.3, coast, cylinder=1080)
+    clip.to(start + 1.3, start + 1.7, head=(8, 10, 15))
+    clip.to(start + 1.6, start + 2.2, **pick(REST, "left", "left_fingers"))

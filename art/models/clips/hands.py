@@ -1,0 +1,48 @@
+"""Shapes of the hand, and where it takes hold of each prop."""
+
+import numpy as np
+
+import rig
+from clips.space import X, Y, Z, facing, mirrored, turn
+
+
+def hand(wrist, forward, palm):
+    """The frame of a hand whose straight fingers point `forward` and whose palm faces `palm`."""
+    return facing(wrist, forward, np.negative(palm))
+
+
+def _shape(thumb, index, middle, ring, spread=0):
+    """The thumb is (closed on the index, dropped below the palm, bent); a finger is its two bends."""
+    return np.array([*thumb, *index, *middle, *ring, spread], float)
+
+
+RESTING = _shape((14, 6, 12), (-2, 30), (-2, 32), (0, 32), 5)
+DRUMMING = _shape((0, 0, 0), (-26, 8), (-20, 8), (-14, 8))
+OPEN = _shape((-8, 0, -10), (-8, 4), (-6, 4), (-4, 4), 16)
+LIMP = _shape((22, 30, 15), (14, 22), (24, 28), (32, 32), 3)
+FIST = _shape((25, 65, 55), (85, 95), (88, 95), (88, 95))
+POINTING = _shape((25, 55, 55), (-4, 0), (88, 95), (88, 95))
+PINCHING = _shape((12, 78, 25), (48, 42), (40, 50), (30, 45), 3)
+ON_CARDS = _shape((28, 62, 30), (0, 2), (0, 3), (0, 3), 7)
+ON_GUN = _shape((8, 85, 48), (14, 62), (62, 88), (66, 88))
+THUMB_ON_HAMMER = _shape((-22, 22, 20), (14, 62), (62, 88), (66, 88))
+TRIGGER_PULLED = _shape((8, 85, 48), (32, 84), (62, 88), (66, 88))
+ON_CUP = _shape((-14, 62, 6), (22, 30), (20, 30), (17, 28), 3)
+ON_BOTTLE = _shape((-14, 82, 42), (40, 68), (40, 68), (40, 68))
+
+#: Each prop's grip: the hand's frame in the prop's space.
+GUN_GRIP = hand((-0.038, -0.036, -0.088), (0, 0.33, 0.94), X)
+CUP_GRIP = hand((-0.112, 0.098, -0.078), (0.02, 0, 1), (1, -0.16, 0))
+CUP_LID = hand((0, -0.024, -0.09), Z, Y)
+BOTTLE_GRIP = hand((0.06, 0.062, -0.088), Z, -X)
+CARDS_GRIP = hand((-0.095, -0.145, -0.026), (0.76, 0.65, 0), Z)
+
+
+def finger_turns(shape, side):
+    """The local rotation of each of a hand's finger joints, by name."""
+    (closed, dropped, bent), bends, spread = shape[:3], shape[3:9].reshape(3, 2), shape[9]
+    turns = {"Thumb1": turn(Z, dropped) @ turn(Y, closed), "Thumb2": turn(Y, bent)}
+    for finger, (knuckle, middle), fan in zip(rig.FINGERS[1:], bends, (-spread, 0, spread)):
+        turns[finger + "1"] = turn(Y, fan) @ turn(X, knuckle)
+        turns[finger + "2"] = turn(X, middle)
+    return {name + side: matrix if side == "L" else mirrored(matrix) for name, matrix in turns.items()}

@@ -1,0 +1,1 @@
+"""The things on the table. `make_props.py` writes them."""
