@@ -1,11 +1,13 @@
 #include "scenes/game_setup.h"
 
+#include "game/controls.h"
 #include "game/session/intro.h"
 #include "game/session/scene_names.h"
 
 namespace quibbet::scenes {
 
 void SetUpGame(Engine& engine) {
+  BindControls(engine.Service<Input>());
   Scenes& scenes = engine.scenes();
   scenes.Register(std::string(kIntroScene), [](World& world) { world.Create("Intro").Add<Intro>(); });
   scenes.Register(std::string(kMenuScene), [](World&) {});

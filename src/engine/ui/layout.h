@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/object.h"
+
+// Works out where the objects of a canvas lie. Nothing is kept, so nothing can be out of date.
+namespace engine {
+
+/// A laid-out rectangle. Its own space has canvas units, y up, and the origin at its bottom left.
+struct Frame {
+  Vec2 size{0};
+  /// From its own space to window pixels.
+  glm::mat3 toScreen{1};
+
+  Vec2 ToScreen(Vec2 point) const { return Vec2(toScreen * Vec3(point, 1)); }
+  Vec2 FromScreen(Vec2 pixel) const { return Vec2(glm::inverse(toScreen) * Vec3(pixel, 1)); }
+  Vec2 screenCenter() const { return ToScreen(size / 2.0f); }
+  /// Window pixels to a unit.
+  float scale() const { return glm::length(Vec2(toScreen[1])); }
+  bool Contains(Vec2 pixel) const;
+};
+
+/// Where an object lies now. None when it is on no canvas, or on one that is behind the camera.
+std::optional<Frame> FrameOf(const Object& object);
+
+/// An object's laid-out size; zero when it has no frame.
+Vec2 SizeOf(const Object& object);
+
+struct PlacedChild {
+  Object* object;
+  Frame frame;
+};
+
+/// The active children of an object that has this frame, in order.
+std::vector<PlacedChild> PlaceChildren(const Object& parent, const Frame& frame);
+
+/// The objects of the live canvases that are in view, the hindmost first.
+std::vector<PlacedChild> PlaceCanvases(Engine& engine);
+
+}  // namespace engine
