@@ -1,6 +1,8 @@
 #include "scenes/game_setup.h"
 
 #include "game/controls.h"
+#include "game/edition/example_pelta.h"
+#include "game/frontend/progression/database_manager.h"
 #include "game/session/intro.h"
 #include "game/session/scene_names.h"
 
@@ -12,6 +14,10 @@ void SetUpGame(Engine& engine) {
   scenes.Register(std::string(kIntroScene), [](World& world) { world.Create("Intro").Add<Intro>(); });
   scenes.Register(std::string(kMenuScene), [](World&) {});
   scenes.LoadNow(kIntroScene);
+
+  World& world = engine.world();
+  world.Instantiate("DatabaseManager", [](Object& root) { root.Add<DatabaseManager>(); });
+  world.Instantiate("ExamplePelta", [](Object& root) { root.Add<ExamplePelta>(); });
 }
 
 }  // namespace quibbet::scenes

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "engine/storage/files.h"
+#include "game/frontend/progression/database_manager.h"
+#include "support/test_engine.h"
+
+namespace quibbet {
+namespace {
+
+using support::TempDir;
+using support::TestEngine;
+
+DatabaseManager& OpenCareer(TestEngine& engine) {
+  DatabaseManager& career = engine.world().Create("DatabaseManager").Add<DatabaseManager>();
+  engine.world().Wake();
+  return career;
+}
+
+TEST(CareerTest, SurvivesARestartAndASecondCopy) {
+  const TempDir data;
+  {
+    TestEngine engine({.dataDir = data.path()});
+    DatabaseManager& career = OpenCareer(engine);
+    career.AddWins();
+    career.AddLooses();
+    career.AddDice();
+    OpenCareer(engine);
+  }
+  TestEngine engine({.dataDir = data.path()});
+  const DatabaseManager& career = OpenCareer(engine);
+  EXPECT_EQ(std::tuple(career.xp, career.Wins, career.Loses, career.Deck, career.Dice, career.needs),
+            std::tuple(50, 1, 1, 0, 1, 950));
+}
+
+TEST(CareerTest, ARecordThatFailsToLoadIsNotOverwrittenWithZeros) {
+  const TempDir data;
+  const std::string damaged = R"({"PlayerStats": {"Xp": 3900, "WinCount": "?"}})";
+  WriteFileAtomically(data.path() / "save.json", damaged);
+  TestEngine engine({.dataDir = data.path()});
+  OpenCareer(engine).AddLooses();
+  EXPECT_EQ(engine.errors.size(), 1u);
+  EXPECT_EQ(ReadFile(data.path() / "save.json.unreadable-1"), damaged);
+}
+
+}  // namespace
+}  // namespace quibbet

@@ -1,0 +1,116 @@
+#include <cmath>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "game/edition/ads_code.h"
+#include "game/frontend/progression/levels.h"
+#include "game/tables/card/card_rules.h"
+#include "game/tables/dice/dice_rules.h"
+
+namespace quibbet {
+namespace {
+
+using testing::UnorderedElementsAreArray;
+
+TEST(CardRulesTest, FourHandsShareOutTheWholeDeck) {
+  engine::Random random(1);
+  std::vector<int> deck = FullDeck();
+  std::vector<int> dealt;
+  for (int seat = 0; seat < 4; ++seat) {
+    std::ranges::copy(DrawHand(deck, random), std::back_inserter(dealt));
+  }
+  EXPECT_THAT(dealt, UnorderedElementsAreArray({1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4}));
+}
+
+TEST(CardRulesTest, OnlyACardThatIsNeitherTheTableCardNorAJokerIsALie) {
+  const struct {
+    std::vector<int> claim;
+    int tableCard;
+    bool lied;
+  } cases[] = {{{kQueen, kJoker, kQueen}, kQueen, false},
+               {{kJoker, kJoker}, kAce, false},
+               {{kKing, kAce}, kKing, true},
+               {{}, kKing, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ClaimLied(c.claim, c.tableCard), c.lied) << testing::PrintToString(c.claim);
+  }
+}
+
+TEST(CardRulesTest, TheBotsOddsAreThoseOfDrawingAMatchFromTheUnseenCards) {
+  std::vector<int> pool = {kJoker, kJoker};
+  pool.resize(8, kKing);
+  pool.resize(15, kAce);
+  EXPECT_FLOAT_EQ(Calculate(pool, 1, kKing), 8.0f / 15);
+  EXPECT_FLOAT_EQ(Calculate(pool, 2, kKing), 84.0f / 105);
+  EXPECT_FLOAT_EQ(Calculate(pool, 3, kKing), 420.0f / 455);
+  EXPECT_TRUE(std::isnan(Calculate(std::span(pool).first(2), 3, kKing)));
+}
+
+TEST(CardRulesTest, ABotThrowsOneToThreeDifferentCardsAndBluffsAtItsRate) {
+  engine::Random random(2);
+  const std::vector<int> mixed = {kAce, kKing, kQueen, kJoker, kAce};
+  int bluffs = 0;
+  for (int i = 0; i < 10'000; ++i) {
+    bluffs += !Matches(mixed[ChooseThrow(mixed, kKing, random).front()], kKing);
+    const std::vector<int> forced = ChooseThrow(std::vector{kJoker, kJoker}, kKing, random);
+    ASSERT_THAT(forced, testing::AnyOf(testing::SizeIs(1), UnorderedElementsAreArray({0, 1})));
+  }
+  EXPECT_NEAR(bluffs, 10'000 * 0.73 * 0.49, 200);
+}
+
+TEST(DiceRulesTest, OnlyAHigherFaceMayRepeatTheStandingCount) {
+  const struct {
+    Bid selection;
+    Bid standing;
+    int count;
+  } cases[] = {{{1, 5}, {3, 4}, 3},   {{1, 4}, {3, 4}, 4},   {{3, 2}, {3, 4}, 4},  {{9, 2}, {3, 4}, 9},
+               {{1, 1}, {20, 2}, 20}, {{25, 6}, {3, 4}, 20}, {{1, 1}, {21, 2}, 20}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(RaisedCount(c.selection, c.standing), c.count)
+        << c.selection.count << " x " << c.selection.face;
+  }
+}
+
+TEST(DiceRulesTest, ABotBidsOnTheFirstOfItsCommonestFaces) {
+  engine::Random random(3);
+  std::set<int> counts;
+  int onTwos = 0;
+  int calls = 0;
+  for (int i = 0; i < 10'000; ++i) {
+    const Bid bid = ChooseBid(std::vector{2, 2, 5, 5, 3}, 2, 20, random);
+    counts.insert(bid.count);
+    onTwos += bid.face == 2;
+    calls += BotCallsLiar(4, 1, random);
+  }
+  EXPECT_THAT(counts, testing::ElementsAre(2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+  EXPECT_NEAR(onTwos, 9'000 + 1'000 / 6, 150);
+  EXPECT_NEAR(calls, 2'000, 150);
+  EXPECT_EQ(ChooseBid(std::vector{6, 6, 6, 6, 6}, 15, 10, random).count, 15);
+}
+
+TEST(LevelsTest, TitlesBeginAtTheirThresholds) {
+  EXPECT_EQ(ProgressAt(0), (LevelProgress{Levels::TruthTeller, 1000}));
+  EXPECT_EQ(ProgressAt(1000), (LevelProgress{Levels::Rookie, 500}));
+  EXPECT_EQ(ProgressAt(3999), (LevelProgress{Levels::SilverTonguedDevil, 1}));
+  EXPECT_EQ(ProgressAt(4000), (LevelProgress{Levels::MasterofDeception, 0}));
+}
+
+TEST(AdsCodeTest, EachPositionAnswersOneQuestion) {
+  using enum TimerAdMode;
+  using enum StartGameADType;
+  const std::pair<const char*, AdRules> cases[] = {
+      {"4AFAF", {240, Direct, false, 免免免免, false, 0}},
+      {"7TTTT", {120, Panel, true, 免广广广, true, 0}},
+      {"6ttctnobanner", {360, Panel, true, 广广广广, false, 1}},
+      {"0fxbtNOBANNERreview", {60, None, false, 免广免广, false, 3}},
+      {"1t", {120, Panel, false, 免免免免, false, 0}},
+      {"", {240, Direct, false, 免免免免, false, 0}},
+  };
+  for (const auto& [code, rules] : cases) {
+    EXPECT_EQ(ParseAdsCode(code), rules) << code;
+  }
+}
+
+}  // namespace
+}  // namespace quibbet
