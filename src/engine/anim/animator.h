@@ -72,19 +72,28 @@ class Animator : public Registered<Animator> {
   struct LayerState {
     std::vector<Playing> playing;  // the current state last, after those it is still fading from
     float weight;
+    // The function clip that was left last, which still has to write the pose that it ended on.
+    const AnimationClip* left = nullptr;
+    float leftAt = 0;
   };
 
   void OnEnable() override;
   void OnDisable() override;
   void Advance(double seconds);
-  void TakeTransition(int layer);
+  void TakeTransitions();
+  const AnimatorController::Transition* DueTransition(int layer);
   bool Holds(const AnimatorController::Transition& transition) const;
+  void PoseLayer(int layer);
+  const AnimatorController::State& StateOf(int layer, const Playing& playing) const;
+  float ClipTime(int layer, const Playing& playing) const;
+  bool HasLayer(int layer) const { return layer >= 0 && layer < std::ssize(layers_); }
   void Enter(int layer, int state, float fade);
   int IndexOf(std::uint32_t hash) const;
 
   ControllerRef controller_;
   std::vector<std::uint32_t> hashes_;
   std::vector<int> values_;
+  std::vector<int> usedTriggers_;
   std::vector<LayerState> layers_;
   std::unique_ptr<Poser> poser_;
   double time_ = 0;

@@ -65,9 +65,10 @@ class AnimatorController {
   struct Transition {
     enum class Test { Equal, NotEqual, Greater, Less };
     struct Condition {
-      std::uint32_t parameter;
+      int parameter;
       Test test;
       int value;
+      bool trigger;
     };
 
     /// The bool is true, or the trigger is set; taking the transition uses the trigger up.
@@ -80,7 +81,7 @@ class AnimatorController {
     Transition& Fade(float seconds);
 
     const std::vector<Parameter>* declared;
-    std::optional<int> from;  // none: any state but `to`
+    std::optional<int> from;  // none: any state
     int to;
     std::vector<Condition> conditions{};
     std::optional<float> exitTime{};
@@ -95,7 +96,7 @@ class AnimatorController {
     Layer& Empty(std::string_view state) { return Once(state, nullptr); }
 
     Transition& From(AnimatorName from, AnimatorName to);
-    /// Tried before the transitions of the current state.
+    /// Tried before the transitions of the current state. Only a trigger restarts `to` itself.
     Transition& FromAny(AnimatorName to);
 
     std::optional<int> FindState(AnimatorName state) const;
