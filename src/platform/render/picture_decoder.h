@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/picture.h"
+#include "engine/render/screen.h"
+#include "engine/render/video_player.h"
+
+namespace platform {
+
+/// None when the picture is broken. A drawing (SVG) is made as large as fits `size`, unless that is empty;
+/// other pictures have only their own size.
+std::optional<engine::Pixels> Decode(const engine::Picture& picture, engine::Resolution size = {});
+
+/// The size that a drawing declares; none for any other picture.
+std::optional<engine::Vec2> DrawingSize(const engine::Picture& picture);
+
+/// The frames of an animated GIF; none when it is broken.
+std::optional<engine::Film> DecodeFilm(const engine::Picture& picture);
+
+/// Multiplies the colours by their alpha, so that filtering drags no colour out of invisible pixels.
+void Premultiply(engine::Pixels& pixels);
+
+}  // namespace platform

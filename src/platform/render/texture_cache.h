@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/picture.h"
+#include "engine/render/screen.h"
+#include "platform/render/gl.h"
+
+namespace platform {
+
+/// Pictures as textures, with premultiplied alpha and the top row at v = 0. Each is decoded at its first use,
+/// and dropped when the picture is. A broken picture is logged once, and is invisible.
+///
+/// A call may change which texture is bound. A texture that it returns is valid until EndFrame.
+class TextureCache {
+ public:
+  /// For the canvas: clamped, without mipmaps. A drawing is rendered with about `scale` pixels to its unit.
+  GLuint Flat(const engine::PictureRef& picture, float scale = 1);
+  /// For meshes: repeating, with mipmaps.
+  GLuint Surface(const engine::PictureRef& picture);
+
+  /// In the picture's own units: a bitmap's pixels, or the size that a drawing declares.
+  engine::Vec2 Size(const engine::PictureRef& picture);
+
+  /// Frees what is no longer needed.
+  void EndFrame();
+
+ private:
+  struct Version {
+    int key;  // kSurface, or the scale in steps
+    gl::Texture texture;
+    std::uint64_t lastUsed;
+  };
+  struct Entry {
+    std::weak_ptr<const engine::Picture> picture;
+    bool drawing = false;
+    engine::Vec2 size{0};  // a bitmap's is known once it is decoded
+    std::vector<Version> versions;
+  };
+
+  Entry& Find(const engine::PictureRef& picture);
+  GLuint Fetch(const engine::Picture& picture, Entry& entry, int key);
+
+  std::unordered_map<const engine::Picture*, Entry> entries_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace platform
