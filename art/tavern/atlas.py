@@ -11,16 +11,21 @@ HIDDEN_SHARE = 0.2  # the texel density of a chart that no camera sees directly
 
 @dataclass
 class Rect:
+    """A chart's place in an image. Tall charts lie on their side, which packs tighter."""
     x: int
     y: int
     width: int
     height: int
 
     def of(self, image, margin=0):
-        return image[self.y - margin:self.y + self.height + margin, self.x - margin:self.x + self.width + margin]
+        """The chart's texels, as a view into the image."""
+        short, long = sorted((self.width, self.height))
+        texels = image[self.y - margin:self.y + short + margin, self.x - margin:self.x + long + margin]
+        return texels.swapaxes(0, 1) if self.height > self.width else texels
 
     def uvs(self, chart, size):
-        return (chart.uvs * (self.width, self.height) + (self.x, self.y)) / size
+        texels = chart.uvs * (self.width, self.height)
+        return ((texels[:, ::-1] if self.height > self.width else texels) + (self.x, self.y)) / size
 
 
 def merge(vertices, triangles):
@@ -55,14 +60,19 @@ def importance(chart, eyes, tree):
     return chart.detail * (HIDDEN_SHARE if nearest == np.inf else np.clip(2.5 / nearest, 0.6, 1.5) ** 0.5)
 
 
-def _shelve(sizes, side, margin):
-    rects, x, y, shelf = {}, 0, 0, 0
-    for chart, (width, height) in sorted(sizes.items(), key=lambda item: -item[1][1]):
-        if x + width + 2 * margin > side:
-            x, y, shelf = 0, y + shelf, 0
-        rects[chart] = Rect(x + margin, y + margin, width, height)
-        x, shelf = x + width + 2 * margin, max(shelf, height + 2 * margin)
-    return rects if y + shelf <= side else None
+def _fit(sizes, side, margin):
+    """Puts each chart, tallest first, in the lowest free space that holds it. None if some chart finds no room."""
+    rects, spaces = {}, [(side, side, 0, 0)]
+    for chart, size in sorted(sizes.items(), key=lambda item: -min(item[1])):
+        short, long = sorted(length + 2 * margin for length in size)
+        space = min((space for space in spaces if space[0] >= short and space[1] >= long), default=None)
+        if space is None:
+            return None
+        height, width, x, y = space
+        rects[chart] = Rect(x + margin, y + margin, *size)
+        spaces.remove(space)
+        spaces += [(short, width - long, x + long, y), (height - short, width, x, y + short)]
+    return rects
 
 
 def pack(weights, side, margin, least):
@@ -72,7 +82,7 @@ def pack(weights, side, margin, least):
         density = (low + high) / 2
         sizes = {chart: np.clip(chart.size * weight * density, least, side - 2 * margin).astype(int).tolist()
                  for chart, weight in weights.items()}
-        rects = _shelve(sizes, side, margin)
+        rects = _fit(sizes, side, margin)
         low, high, best = (density, high, rects) if rects else (low, density, best)
     print(f"{len(weights)} charts in {side} x {side}: {low:.0f} texels a metre")
     return best

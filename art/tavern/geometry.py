@@ -64,7 +64,8 @@ class Chart:
             at = np.interp((np.arange(count) + 0.5) / count, knots, np.arange(len(knots)))
             low = np.minimum(at.astype(int), len(knots) - 2)
             blend = np.expand_dims(at - low, (1 - axis, 2)).astype(np.float32)
-            field = field.take(low, axis).astype(np.float32) * (1 - blend) + field.take(low + 1, axis).astype(np.float32) * blend
+            field = field.astype(np.float32)
+            field = field.take(low, axis) * (1 - blend) + field.take(low + 1, axis) * blend
         return field
 
     def face_normals(self):
@@ -174,7 +175,8 @@ class Builder:
         side = unit(np.cross(along, steady))
         ring = circle(1, sides)
         radius = np.reshape(radius, (-1, 1))
-        self.grid([path + (side * a + np.cross(side, along) * b) * radius for a, b in [*ring, ring[0]]], paint, **options)
+        self.grid([path + (side * a + np.cross(side, along) * b) * radius for a, b in [*ring, ring[0]]], paint,
+                  **options)
 
     def hoop(self, radius, thickness, paint, segments=12, sides=4, **options):
         """A ring in the xy plane."""

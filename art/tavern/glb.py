@@ -29,8 +29,10 @@ class Document:
 
     def _attribute(self, values):
         values = values.astype("<f4")
-        return self._add("accessors", bufferView=self._view(values.tobytes(), target=VERTEX_BUFFER), componentType=FLOAT,
-                         count=len(values), type=f"VEC{values.shape[1]}", min=values.min(0).tolist(), max=values.max(0).tolist())
+        return self._add("accessors", bufferView=self._view(values.tobytes(), target=VERTEX_BUFFER),
+                         componentType=FLOAT,
+                         count=len(values), type=f"VEC{values.shape[1]}", min=values.min(0).tolist(),
+                         max=values.max(0).tolist())
 
     def baked_material(self, name, jpeg):
         image = self._add("images", name=name, mimeType="image/jpeg", bufferView=self._view(jpeg))
@@ -46,8 +48,10 @@ class Document:
         """Vertices that no triangle uses are left out."""
         used, indices = np.unique(triangles.ravel(), return_inverse=True)
         view = self._view(indices.astype("<u2").tobytes(), target=INDEX_BUFFER)
-        primitive = {"material": material, "attributes": {key: self._attribute(values[used]) for key, values in attributes.items()},
-                     "indices": self._add("accessors", bufferView=view, componentType=UNSIGNED_SHORT, count=len(indices), type="SCALAR")}
+        primitive = {"material": material, "attributes": {key: self._attribute(values[used])
+                                                          for key, values in attributes.items()},
+                     "indices": self._add("accessors", bufferView=view, componentType=UNSIGNED_SHORT,
+                                          count=len(indices), type="SCALAR")}
         self._add("nodes", name=name, mesh=self._add("meshes", name=name, primitives=[primitive]))
         print(f"{name}: {len(triangles)} triangles")
 
@@ -56,9 +60,11 @@ class Document:
         self._add("nodes", name=name, translation=position.round(5).tolist(), rotation=[x, y, z, w])
 
     def write(self, path):
-        whole = {**self._json, "scenes": [{"nodes": list(range(len(self._json["nodes"])))}], "buffers": [{"byteLength": len(self._data)}]}
+        whole = {**self._json, "scenes": [{"nodes": list(range(len(self._json["nodes"])))}],
+                 "buffers": [{"byteLength": len(self._data)}]}
         text = json.dumps(whole, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self._data), b"BIN") + self._data
+        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self._data),
+                                                                              b"BIN") + self._data
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)

@@ -22,7 +22,7 @@ from geometry import Chart
 # Each texture's side and margin in texels, and the mesh nodes that share it.
 TEXTURES = {
     "Table": (1024, 2, ("Table",)),
-    "Room": (2048, 3, ("Centre", "North", "South", "West", "Ceiling")),
+    "Room": (2048, 2, ("Centre", "North", "South", "West", "Ceiling")),
     "Bar": (1024, 2, ("East",)),
     "Floor": (1024, 2, ("Floor",)),
 }
@@ -38,7 +38,8 @@ def add_glows(document, glows):
 
 def make(output, samples):
     builder = room.build()
-    cameras = [position for name, (position, _) in builder.markers.items() if "Camera" in name or name.startswith("Spectator")]
+    cameras = [position for name, (position, _) in builder.markers.items()
+               if "Camera" in name or name.startswith("Spectator")]
     eyes = np.array(room.player_eyes() + cameras)
     tree = atlas.ray_tree(builder.charts)
     fronts = {chart: atlas.front_triangles(chart, eyes) for chart in builder.charts}
@@ -47,7 +48,8 @@ def make(output, samples):
 
     document = glb.Document()
     for name, (side, margin, meshes) in TEXTURES.items():
-        rects = atlas.pack({chart: weight for chart, weight in weights.items() if chart.mesh in meshes}, side, margin, 4)
+        rects = atlas.pack({chart: weight for chart, weight in weights.items() if chart.mesh in meshes}, side, margin,
+                           4)
         material = document.baked_material(name, texturing.paint_atlas(rects, side, margin, light_maps, builder.lights))
         for mesh in meshes:
             charts = [chart for chart in rects if chart.mesh == mesh]
@@ -62,7 +64,7 @@ def make(output, samples):
 
 if __name__ == "__main__":
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--samples", type=int, default=512, help="light samples a texel; 64 is enough for a draft")
+    parser.add_argument("--samples", type=int, default=256, help="light samples a texel; 64 is enough for a draft")
     parser.add_argument("--output", type=Path, default=HERE.parents[1] / "assets/models/tavern.glb")
     arguments = parser.parse_args(sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else [])
     make(arguments.output, arguments.samples)

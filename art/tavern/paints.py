@@ -56,12 +56,13 @@ def plaster(t):
     """Smoke-stained limewash, fallen from the brick in places."""
     x, y = t.position[..., 0] + t.position[..., 2], t.position[..., 1]
     trowel = noise(x * 7, y * 9, 2, 3)
-    stain = 0.62 + 0.4 * noise(x * 1.6, y * 1.4, 5, 3) + 0.2 * noise(x * 11, y * 0.9, 8, 2) + 0.14 * trowel
+    stain = 0.2 + 0.7 * noise(x * 1.6, y * 1.4, 5, 4) + 0.3 * noise(x * 11, y * 0.9, 8, 2) + 0.35 * trowel
     patch = noise(x * 1.2, y * 1.7, 11, 4)
     crack = within(noise(x * 1.5, y * 1.1, 21, 4) - 0.5, 0.003, 0.006) * ramp(patch, 0.5, 0.62)
-    lime = shade(rgb("a08f74"), stain * (1 - 0.5 * crack) * (0.7 + 0.3 * ramp(t.edge, 0, 0.3)) * (1 - 0.4 * ramp(y, 2.1, 3)))
+    lime = shade(rgb("8e826e"), stain * (1 - 0.5 * crack) * (0.7 + 0.3 * ramp(t.edge, 0, 0.3))
+                 * (1 - 0.4 * ramp(y, 2.1, 3)))
     bare, wall = ramp(patch, 0.655, 0.67), bricks(t)
-    return Surface(mix(lime, wall.albedo * 0.85, bare), (1 - bare) * (0.016 + trowel * 0.006) + bare * wall.height)
+    return Surface(mix(lime, wall.albedo * 0.85, bare), (1 - bare) * (0.016 + trowel * 0.016) + bare * wall.height)
 
 
 def metal(code, tarnish, gloss):
@@ -103,14 +104,15 @@ def staves(t):
     wood = boards("87603c", 0.11, upright=True)(t)
     middle = np.abs(t.fv - 0.5)
     hoops = np.maximum(within(middle - 0.43, 0.035, 0.012), within(middle - 0.2, 0.028, 0.012))
-    return Surface(mix(wood.albedo, IRON(t).albedo, hoops), wood.height * (1 - hoops) + hoops * 0.007, gloss=hoops * 0.3)
+    return Surface(mix(wood.albedo, IRON(t).albedo, hoops), wood.height * (1 - hoops) + hoops * 0.007,
+                   gloss=hoops * 0.3)
 
 
 def cask_head(t):
     """Boards with a cooper's brand."""
     wood = boards("947048", 0.12)(t)
     x, y = t.fu - 0.5, t.fv - 0.56
-    crosses = within(np.abs(repeat(x, 0.17)) * 1.5 - np.abs(y), 0.02, 0.02) * within(y, 0.09, 0.02) * within(x, 0.25, 0.02)
+    crosses = within(repeat(x, 0.17) * 1.5 - np.abs(y), 0.02, 0.02) * within(y, 0.09, 0.02) * within(x, 0.25, 0.02)
     wood.albedo = shade(wood.albedo, 1 - 0.75 * crosses * ramp(noise(t.u * 40, t.v * 40), 0.05, 0.4))
     return wood
 
@@ -124,14 +126,16 @@ def cloth(code, fringe=None):
     def paint(t):
         colour = shade(rgb(code), 0.7 + 0.5 * noise(t.u * 9, t.v * 3, t.seed, 3))
         if fringe:
-            hem = np.maximum(within(t.v, 0.05, t.pixel) * (0.5 + repeat(t.u, 0.024) * 40), within(t.v - 0.09, 0.008, t.pixel))
+            hem = np.maximum(within(t.v, 0.05, t.pixel) * (0.5 + repeat(t.u, 0.024) * 40),
+                             within(t.v - 0.09, 0.008, t.pixel))
             colour = mix(colour, rgb(fringe), hem)
         return Surface(colour)
     return paint
 
 
 def stripes(first, second, count):
-    return lambda t: Surface(mix(plain(first)(t).albedo, plain(second)(t).albedo, within(repeat(t.fu * count, 1), 0.25, 0.03)))
+    return lambda t: Surface(mix(plain(first)(t).albedo, plain(second)(t).albedo,
+                                 within(repeat(t.fu * count, 1), 0.25, 0.03)))
 
 
 def luminous(core, rim, strength):
@@ -155,12 +159,12 @@ def wax(t):
 
 
 BEAM = timber("5a402c", 0.9)
-OAK = timber("835a38")
+OAK = timber("7c5434")
 PINE = timber("b48c5a", 0.4)
 WAINSCOT = boards("7c6044", 0.17, upright=True, coat="35605e")
-IRON = metal("44464a", "3a2c24", 0.3)
-BRASS = metal("c2923e", "6c5428", 0.9)
+IRON = metal("403e3c", "3a2c24", 0.3)
+BRASS = metal("b88440", "7c5630", 0.7)
 COPPER = metal("b8683c", "5c4430", 0.8)
 PEWTER = metal("8c9094", "54565a", 0.7)
 FLAME = luminous("ffe2a0", "ff8a28", 7)
-LAMP_GLASS = luminous("ffd490", "e07820", 4.5)
+LAMP_GLASS = luminous("ffd088", "e88428", 5)

@@ -27,13 +27,15 @@ def _scars(x, y, soft):
         start = random.uniform(-0.66, 0.66, 2)
         step = random.normal(0, 0.035, 2)
         taper = ramp(np.hypot(*(np.array([x, y]).T - start - step / 2).T), np.hypot(*step) * 0.6, 0)
-        cuts = np.maximum(cuts, within(to_segment(x, y, start, start + step), 0.0011, soft) * taper * random.uniform(0.3, 1))
+        cuts = np.maximum(cuts, within(to_segment(x, y, start, start + step), 0.0014, soft) * taper
+                          * random.uniform(0.3, 1))
     for left, top in ((0.36, -0.44), (-0.44, 0.36)):
         strokes = [((left + i * 0.013, top), (left + i * 0.014 + 0.003, top + 0.05)) for i in range(4)]
         for stroke in [*strokes, ((left - 0.01, top + 0.01), (left + 0.056, top + 0.04))]:
-            cuts = np.maximum(cuts, within(to_segment(x, y, *stroke), 0.0011, soft))
+            cuts = np.maximum(cuts, within(to_segment(x, y, *stroke), 0.0014, soft))
     broken = ramp(noise(x * 22, y * 22, 5, 2), 0.25, 0.7)
-    for cx, cy in ((0.4, 0.33), (0.435, 0.3), (-0.46, -0.27), (-0.3, 0.48), (0.22, -0.52), (-0.41, -0.31), (0.55, -0.16)):
+    for cx, cy in ((0.4, 0.33), (0.435, 0.3), (-0.46, -0.27), (-0.3, 0.48), (0.22, -0.52), (-0.41, -0.31),
+                   (0.55, -0.16)):
         ring = np.hypot(x - cx, y - cy) - 0.043
         stains = np.maximum(stains, within(ring, 0.003, 0.004) * broken + 0.18 * ramp(ring, 0.002, -0.002))
     for cx, cy in ((-0.55, 0.16), (0.27, 0.55), (-0.2, -0.56)):
@@ -54,34 +56,39 @@ def table_top(t):
         bend -= (across - kb) * np.exp(-(near / 0.04) ** 2)
         knots += ramp(near, 0.016, 0.002) * (0.7 + 0.3 * np.sin(near * 900))
     figure = paints.grain((along + plank * 2.3) * 1.3, bend * 1.7, 4) * (0.88 + 0.24 * noise(along * 40, bend * 420, 9))
-    colour = shade(mix(rgb("85603f"), rgb("9a7550"), pick(plank, 5)), figure * (1 - 0.6 * knots))
+    colour = shade(mix(rgb("6c4a31"), rgb("84603f"), pick(plank, 5)), figure * (1 - 0.6 * knots))
     joint = repeat(across, 0.18)
 
     border = ramp(radius, 0.632, 0.634)
     arc = bearing * 0.68
-    colour = mix(colour, shade(rgb("6a452c"), paints.grain(arc * 1.5 + np.floor(bearing * 4 / np.pi + 0.5), radius * 1.8, 8)), border)
-    joint = np.minimum(np.abs(radius - 0.633), np.where(border > 0.5, repeat(bearing + np.pi / 8, np.pi / 4) * radius, joint))
+    colour = mix(colour, shade(rgb("563824"), paints.grain(arc * 1.5 + np.floor(bearing * 4 / np.pi + 0.5),
+                                                           radius * 1.8, 8)), border)
+    joint = np.minimum(np.abs(radius - 0.633),
+                       np.where(border > 0.5, repeat(bearing + np.pi / 8, np.pi / 4) * radius, joint))
 
     worn = 0.55 + 0.45 * ramp(noise(x * 16, y * 16, 14, 3), 0.25, 0.55)
     pale, dark = compass_rose(x, y, 0.3, t.pixel)
     band = within(radius - 0.236, 0.016, t.pixel) * (1 - np.minimum(pale + dark, 1))
     chequer = within(repeat(bearing, np.pi / 16) * radius, 0.0116, t.pixel)
-    colour = mix(colour, shade(mix(rgb("36534e"), rgb("a88858"), chequer * within(radius - 0.236, 0.006, t.pixel)), figure), band * worn)
-    colour = mix(colour, shade(rgb("bb9a66"), 0.4 + 0.6 * figure), pale * worn)
+    colour = mix(colour, shade(mix(rgb("2e4644"), rgb("846842"), chequer * within(radius - 0.236, 0.006, t.pixel)),
+                               figure), band * worn)
+    colour = mix(colour, shade(rgb("94744a"), 0.3 + 0.7 * figure), pale * worn)
     colour = mix(colour, shade(rgb("4a3020"), figure), dark * worn)
 
     cuts, stains = _scars(x, y, t.pixel)
-    blotches = 0.8 + 0.4 * noise(x * 4.5, y * 4.5, 17, 4)
-    colour = shade(colour, blotches * (1 - 0.45 * stains) * (1 - 0.5 * cuts) * (1 - 0.78 * within(joint, 0.0014, t.pixel))
+    blotches = 0.66 + 0.68 * noise(x * 4.5, y * 4.5, 17, 4)
+    colour = shade(colour, blotches * (1 - 0.55 * stains) * (1 - 0.65 * cuts)
+                   * (1 - 0.78 * within(joint, 0.0014, t.pixel))
                    * (0.82 + 0.18 * ramp(joint, 0, 0.014)))
-    colour = shade(colour, 1 + 0.5 * np.roll(cuts, (1, 1), (0, 1)) * (1 - cuts))
+    colour = shade(colour, 1 + 0.9 * np.roll(cuts, (1, 1), (0, 1)) * (1 - cuts))
 
     stud = np.hypot(repeat(bearing, np.pi / 16) * radius, radius - 0.667)
     colour = shade(colour, 1 - 0.5 * ramp(stud, 0.012, 0.005) - 0.5 * within(radius - 0.699, 0.002, 0.003))
     brass = np.maximum.reduce([within(stud, 0.006, t.pixel), ramp(radius, 0.7, 0.702), within(radius, 0.013, t.pixel),
-                               within(np.abs(radius - 0.236) - 0.017, 0.0012, t.pixel) * (1 - np.minimum(pale + dark, 1))])
-    colour = mix(colour, paints.BRASS(t).albedo * 1.15, brass)
-    pool = 1.08 - 0.42 * ramp(radius, 0.2, 0.76)
+                               within(np.abs(radius - 0.236) - 0.017, 0.0012, t.pixel)
+                               * (1 - np.minimum(pale + dark, 1))])
+    colour = mix(colour, paints.BRASS(t).albedo * 0.9, brass)
+    pool = 1.1 - 0.48 * ramp(radius, 0.2, 0.76)
     return Surface(shade(colour, pool), 0.0012 * ramp(joint, 0, 0.005) + 0.002 * ramp(stud, 0.007, 0))
 
 
@@ -89,10 +96,12 @@ def _ship(x, y, soft, sails):
     """The masks of a three-master's spars and hull, and of its sails; one unit long, afloat at y = 0."""
     hull = np.maximum(inside(x, y, [(-0.42, 0), (0.36, 0), (0.5, 0.13), (-0.48, 0.11)], soft),
                       inside(x, y, [(-0.48, 0.1), (-0.24, 0.1), (-0.26, 0.17), (-0.51, 0.2)], soft))
-    spars, lines, canvas = [((0.45, 0.11), (0.72, 0.22))], [((0.72, 0.22), (0.26, 0.78)), ((-0.5, 0.2), (-0.28, 0.68))], 0
+    spars, lines, canvas = [((0.45, 0.11), (0.72, 0.22))], [((0.72, 0.22), (0.26, 0.78)),
+                                                            ((-0.5, 0.2), (-0.28, 0.68))], 0
     for mast, top in ((-0.28, 0.7), (0, 0.95), (0.26, 0.8)):
         spars.append(((mast, 0.1), (mast, top)))
-        lines += [((mast + side, 0.11), (mast, top * 0.85)) for side in (-0.11, 0.11)] + [((mast, top * 0.9), (mast * 0.1 + 0.01, 0.6))]
+        lines += [((mast + side, 0.11), (mast, top * 0.85))
+                  for side in (-0.11, 0.11)] + [((mast, top * 0.9), (mast * 0.1 + 0.01, 0.6))]
         for level, half in ((0.45, 0.125), (0.67, 0.1), (0.86, 0.065)):
             high, low = top * level, top * (level - 0.19)
             spars.append(((mast - half, high), (mast + half, high)))
@@ -114,20 +123,25 @@ def harbour(moon=None, ship=None, shift=0.0, horizon=0.36):
         night = night + shade(rgb("b0d8e8"), ramp(noise(far * 70, y * 70, 3), 0.965, 0.99) * ramp(y, 0.7, 1))
         from_moon = np.hypot(x - moon[0], y - moon[1]) if moon else np.full_like(x, 0.6)
         night = night + shade(rgb("8cd0e0"), np.exp(-from_moon * 5) * 1.1)
-        night = mix(night, shade(rgb("e4f6f0"), 1.2 + 2.2 * noise(x * 22, y * 22, 2, 2)), within(from_moon, 0.105, soft))
+        night = mix(night, shade(rgb("e4f6f0"), 1.2 + 2.2 * noise(x * 22, y * 22, 2, 2)),
+                    within(from_moon, 0.105, soft))
         cloud = noise(far * 2.2, y * 11, 6, 4)
         night = mix(night, shade(rgb("2c647c"), 0.6 + 4 * np.exp(-from_moon * 5)), ramp(cloud, 0.54, 0.68) * 0.75)
         night = mix(night, rgb("24586c"), ramp(y - horizon - 0.24 * noise(far * 1.8, y * 0, 9, 3), -0.03 + soft, -0.03))
         ripples = noise(far * 13, y * 95, 4, 2)
         glitter = ramp(ripples + 0.34 * np.exp(-((x - (moon or (-9,))[0]) / 0.16) ** 2), 0.68, 0.95)
-        night = mix(night, mix(shade(rgb("1c5068"), 0.5 + ripples), rgb("c0ecf0"), glitter), ramp(y, horizon + soft, horizon))
+        night = mix(night, mix(shade(rgb("1c5068"), 0.5 + ripples), rgb("c0ecf0"), glitter),
+                    ramp(y, horizon + soft, horizon))
 
         house = np.floor(far / 0.13)
         roof = horizon + 0.05 + 0.17 * pick(house, 2) + (repeat(far, 0.13) - 0.03) * 0.8
         quay = (np.sin(house * 0.13 * 2.6 + 0.9) > 0.42) * ramp(y, horizon - 0.05, horizon - 0.04)
         night = mix(night, rgb("0e2c3e"), quay * ramp(y - roof, soft, 0))
-        lit = (pick(np.floor(far / 0.0433) + 19 * np.floor(y / 0.06), 6) > 0.7) * (y < roof - 0.05) * (y > horizon) * quay
-        night = mix(night, rgb("ffb858") * 1.6, lit * within(repeat(far, 0.0433) - 0.0216, 0.007, soft) * within(repeat(y, 0.06) - 0.03, 0.011, soft))
+        lit = (pick(np.floor(far / 0.0433) + 19 * np.floor(y / 0.06),
+                    6) > 0.7) * (y < roof - 0.05) * (y > horizon) * quay
+        night = mix(night, rgb("ffb858") * 1.6,
+                    lit * within(repeat(far, 0.0433) - 0.0216, 0.007, soft)
+                    * within(repeat(y, 0.06) - 0.03, 0.011, soft))
         if ship:
             night = mix(night, rgb("081c2a"), _ship((x - ship[0]) / 0.8, (y - ship[1]) / 0.8, soft / 0.8, False)[0])
             night = night + shade(rgb("ffb050"), 3 * np.exp(-np.hypot(x - ship[0] + 0.4, y - ship[1] - 0.19) * 90))
@@ -142,14 +156,15 @@ def sea_chart(t):
     ink = np.maximum.reduce([within(land - 0.535, 0.005, 0.01), dark, within(t.edge - 0.03, 0.003, t.pixel),
                              0.3 * within(np.minimum(repeat(t.u, 0.16), repeat(t.v, 0.16)), 0.001, t.pixel)])
     paper = mix(mix(paper, rgb("a8402c"), pale), rgb("40301e"), ink * 0.85)
-    return Surface(shade(paper, 0.55 + 0.4 * ramp(t.edge + 0.06 * land, 0.02, 0.14)))
+    return Surface(shade(paper, 0.4 + 0.3 * ramp(t.edge + 0.06 * land, 0.02, 0.14)))
 
 
 def seascape(t):
     """An old oil of a ship under sail."""
     scale = t.size[1] * 0.75
     sky = mix(rgb("c89858"), rgb("3e5658"), ramp(t.fv + 0.7 * noise(t.u * 5, t.v * 10, 3, 3), 0.6, 1.3))
-    hull, sails = _ship((t.u - t.size[0] * 0.47) / scale, t.v / scale - 0.26 - (t.fu - 0.5) * 0.12, t.pixel / scale, True)
+    hull, sails = _ship((t.u - t.size[0] * 0.47) / scale, t.v / scale - 0.26 - (t.fu - 0.5) * 0.12, t.pixel / scale,
+                        True)
     picture = mix(mix(sky, rgb("261a14"), hull), rgb("e0cfa4"), sails * 0.9)
     waves = noise(t.u * 14, t.v * 45, 7, 2)
     return Surface(mix(picture, mix(rgb("1c3c40"), rgb("6c948c"), waves ** 3), ramp(t.fv - 0.07 * waves, 0.2, 0.18)))
@@ -169,12 +184,12 @@ def backcloth(t):
 
 def floor(t):
     """Boards, with a round rug under the table."""
-    wood = paints.boards("7c5e44", 0.2, length=2.3)(t)
+    wood = paints.boards("6c4e36", 0.2, length=2.3)(t)
     x, z = t.position[..., 0], t.position[..., 2]
     radius, bearing = np.hypot(x, z) / 1.65, np.arctan2(x, z)
-    wool = mix(rgb("5c2a24"), rgb("284444"), within(radius - 0.85, 0.085, 0.008))
+    wool = mix(rgb("5c2a24"), rgb("2c3a36"), within(radius - 0.85, 0.085, 0.008))
     diamonds = within(repeat(bearing, np.pi / 16) * 0.85 + np.abs(radius - 0.85) - 0.045, 0.008, 0.008)
-    wool = mix(wool, rgb("94784a"), np.maximum(diamonds, within(np.abs(radius - 0.85) - 0.095, 0.008, 0.008)))
+    wool = mix(wool, rgb("705a3a"), np.maximum(diamonds, within(np.abs(radius - 0.85) - 0.095, 0.008, 0.008)))
     wool = shade(wool, (0.6 + 0.7 * noise(x * 4, z * 4, 3, 4)) * (0.8 + repeat(radius, 0.025) * 28))
     rug = within(radius, 1, 0.006)
     return Surface(mix(shade(wood.albedo, 0.5 + 0.5 * ramp(radius, 1, 1.025)), wool, rug), wood.height * (1 - rug))

@@ -20,9 +20,9 @@ BOTTLE_SHAPES = (
 DRINKS = ("3c9a54", "d88a24", "2c9a9c", "a83428", "8a9a34", "c06a1c")
 
 
-def stool(b, detail=1.0):
-    b.disc(0.19, SEAT_HEIGHT, paints.boards("8c603a", 0.13), 12, detail=detail)
-    b.lathe([(0.18, 0.42), (0.205, 0.44), (0.205, 0.468), (0.19, SEAT_HEIGHT)], OAK, 12, detail=detail)
+def stool(b, detail=1.0, segments=10):
+    b.disc(0.19, SEAT_HEIGHT, paints.boards("70492c", 0.13), segments, detail=detail * 1.3)
+    b.lathe([(0.18, 0.42), (0.205, 0.44), (0.205, 0.468), (0.19, SEAT_HEIGHT)], BEAM, segments, detail=detail)
     for yaw in (45, 135, 225, 315):
         with b.at(yaw=yaw):
             b.tube([(0, 0, 0.2), (0, 0.43, 0.125)], [0.02, 0.028], OAK, 5, detail=detail)
@@ -31,7 +31,8 @@ def stool(b, detail=1.0):
 
 def barrel(b, radius=0.3, height=0.85):
     end = radius * 0.82
-    belly = [(end, 0), (radius * 0.96, height * 0.25), (radius, height / 2), (radius * 0.96, height * 0.75), (end, height)]
+    belly = [(end, 0), (radius * 0.96, height * 0.25), (radius, height / 2), (radius * 0.96, height * 0.75),
+             (end, height)]
     b.lathe(belly, paints.staves, 12, solid=True)
     b.lathe([(end, height), (end - 0.025, height), (end - 0.025, height - 0.03)], OAK, 12)
     b.disc(end - 0.02, height - 0.03, paints.cask_head, 12)
@@ -74,16 +75,15 @@ def tankard(b):
     b.tube([(0.04, 0.12, 0), (0.095, 0.11, 0), (0.09, 0.05, 0), (0.045, 0.03, 0)], 0.009, paints.PEWTER, 3)
 
 
-def shelf(b, width, seed, clear=None):
-    """A stocked shelf from x = 0; `clear` is a place along it to leave free."""
+def shelf(b, width, seed):
+    """A stocked shelf from x = 0."""
     b.box(0, width, -0.04, 0, 0, 0.24, OAK)
     random = np.random.default_rng(seed)
     x = 0.1
     while x < width - 0.07:
         kind = int(random.integers(28))
-        if clear is None or abs(x - clear) > 0.12:
-            with b.at(x, 0, random.uniform(0.09, 0.16), yaw=random.uniform(-20, 20), scale=random.uniform(0.9, 1.1)):
-                jug(b) if kind > 24 else bottle(b, kind)
+        with b.at(x, 0, random.uniform(0.09, 0.16), yaw=random.uniform(-20, 20), scale=random.uniform(0.9, 1.1)):
+            jug(b) if kind > 25 else bottle(b, kind)
         x += random.uniform(0.14, 0.22)
 
 
@@ -125,19 +125,20 @@ def lantern(b, chain, watts):
     b.halo((0, 0, 0.1), 0.3, HALO, 0.42)
 
 
-def crossbar(b, roll):
-    """A marionette's control, hung by its head."""
+def crossbar(b, roll, code):
+    """A marionette's control, hung by its loop and painted in its puppet's colour."""
     with b.at(roll=roll):
-        b.box(-0.016, 0.016, -0.36, 0.02, 0.03, 0.048, PINE, detail=1.3)
-        b.box(-0.14, 0.14, -0.125, -0.093, 0.048, 0.064, PINE, detail=1.3)
-        b.box(-0.07, 0.07, -0.28, -0.252, 0.048, 0.064, paints.timber("a04430"), detail=1.3)
+        b.strut((-0.135, -0.24), (0.135, -0.02), 0.034, 0.03, 0.048, PINE)
+        b.strut((-0.135, -0.02), (0.135, -0.24), 0.034, 0.048, 0.064, paints.timber(code))
+        b.tube([(0, -0.13, 0.068), (0, 0.01, 0.068)], 0.005, paints.rope, 3)
 
 
 def ships_wheel(b):
     b.hoop(0.33, 0.035, OAK, 16)
     for roll in range(10, 190, 45):
         with b.at(roll=roll):
-            b.tube([(x, 0, 0) for x in (-0.5, -0.45, -0.37, 0.37, 0.45, 0.5)], [0.01, 0.024, 0.014, 0.014, 0.024, 0.01], OAK)
+            b.tube([(x, 0, 0) for x in (-0.5, -0.45, -0.37, 0.37, 0.45, 0.5)], [0.01, 0.024, 0.014, 0.014, 0.024, 0.01],
+                   OAK)
     with b.at(pitch=90):
         b.lathe([(0.08, -0.03), (0.07, 0.04), (0, 0.06)], BRASS)
 
@@ -178,7 +179,8 @@ def fish(b):
 
 
 def stove(b, ceiling):
-    b.lathe([(0.3, 0.14), (0.26, 0.22), (0.35, 0.42), (0.35, 0.78), (0.27, 0.98), (0.35, 1.02), (0.35, 1.06), (0, 1.065)], IRON, 10)
+    b.lathe([(0.3, 0.14), (0.26, 0.22), (0.35, 0.42), (0.35, 0.78), (0.27, 0.98), (0.35, 1.02), (0.35, 1.06),
+             (0, 1.065)], IRON, 10)
     for x, z in ((-0.22, 0.16), (0.22, 0.16), (0, -0.25)):
         b.tube([(x * 1.25, 0, z * 1.25), (x, 0.18, z)], [0.025, 0.045], IRON)
     with b.at(z=-0.14):
@@ -187,7 +189,7 @@ def stove(b, ceiling):
     b.panel(-0.17, 0.17, 0.5, 0.84, 0.363, paints.embers, emissive=True, detail=1.6)
     for x in (-0.1, -0.033, 0.033, 0.1):
         b.panel(x - 0.008, x + 0.008, 0.5, 0.84, 0.372, IRON, emissive=True)
-    b.light((0, 0.62, 0.62), (1.0, 0.3, 0.07), 26, 0.12)
+    b.light((0, 0.62, 0.62), (1.0, 0.3, 0.07), 30, 0.12)
     b.halo((0, 0.66, 0.45), 0.48, (1.0, 0.25, 0.04), 0.32)
     with b.at(0.08, 1.065, 0.13):
         b.lathe([(0.1, 0), (0.125, 0.06), (0.08, 0.15), (0, 0.19)], paints.COPPER)
@@ -205,7 +207,8 @@ def firewood(b):
 def curtain(b, side, width, height, paint):
     """Hangs at x = 0, spreads towards `side`, and is gathered by a cord."""
     across = np.linspace(0, 1, 13)[::side]
-    rows = [[(side * a * width * spread, y * height, 0.045 * np.cos(a * 12 * np.pi) + 0.02 * np.sin(a * 9)) for a in across]
+    rows = [[(side * a * width * spread, y * height, 0.045 * np.cos(a * 12 * np.pi) + 0.02 * np.sin(a * 9))
+             for a in across]
             for y, spread in ((0, 0.55), (0.3, 0.48), (0.42, 0.36), (0.55, 0.6), (0.75, 0.88), (1, 1))]
     b.grid(rows, paint)
     y = height * 0.42
@@ -214,11 +217,12 @@ def curtain(b, side, width, height, paint):
 
 def anchor(b):
     """The origin is its crown."""
-    b.tube([(0, 0, 0), (0, 0.8, 0)], [0.035, 0.024], IRON, 5)
-    b.tube([(0.32 * np.sin(a), 0.3 - 0.3 * np.cos(a), 0) for a in np.linspace(-1.3, 1.3, 7)], 0.03, IRON)
+    rusty = paints.metal("8c8478", "94603c", 0.3)
+    b.tube([(0, 0, 0), (0, 0.8, 0)], [0.035, 0.024], rusty, 5)
+    b.tube([(0.32 * np.sin(a), 0.3 - 0.3 * np.cos(a), 0) for a in np.linspace(-1.3, 1.3, 7)], 0.03, rusty)
     b.box(-0.22, 0.22, 0.66, 0.72, -0.03, 0.04, OAK)
     for side in (-1, 1):
         with b.at(side * 0.31, 0.22, roll=side * -15):
-            b.cutout([(-0.07, -0.03), (0.07, -0.03), (0, 0.14)], 0, 0.035, IRON)
+            b.cutout([(-0.07, -0.03), (0.07, -0.03), (0, 0.14)], 0, 0.035, rusty)
     with b.at(y=0.85):
-        b.hoop(0.06, 0.013, IRON, 8, 3)
+        b.hoop(0.06, 0.013, rusty, 8, 3)

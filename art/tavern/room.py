@@ -20,6 +20,7 @@ DADO = 1.0
 TABLE_HEIGHT, TABLE_RADIUS = 0.78, 0.72
 SEAT_DISTANCE = 0.98
 BULB_HEIGHT = 2.05
+COATS = ("4a6c9c", "b0608c", "d0a038", "a83828", "d8ccb0", "7c58a0")
 LAMPLIGHT = (1.0, 0.77, 0.5)
 
 
@@ -55,10 +56,8 @@ def window(b, x0, x1, view, columns, watts, top=2.25):
         b.box(x - 0.016, x + 0.016, sill, top, -0.16, -0.11, sash)
     for y in np.linspace(sill + 0.012, top - 0.03, 4):
         b.box(x0, x1, y - 0.012, y + 0.012, -0.155, -0.12, sash)
-    b.light((middle + 1.2, 4.4, -3.6), MOONLIGHT, 2600, 0.06, target=(middle, 1.6, 0), cone=34, softness=0.1)
+    b.light((middle + 1.2, 4.4, -3.6), MOONLIGHT, 4200, 0.06, target=(middle, 1.6, 0), cone=34, softness=0.1)
     b.light((middle, 1.7, 0.4), MOONLIGHT, watts, 0.3)
-    for x in np.linspace(x0 + 0.4, x1 - 0.3, columns - 1):
-        b.shaft((x - 0.2, top - 0.25, -0.05), (x + 0.2, top - 0.05, -0.05), (-0.65, -1.5, 1.6), (0.3, 0.7, 0.9), 0.085)
 
 
 def puppet_stage(b):
@@ -70,30 +69,33 @@ def puppet_stage(b):
             props.curtain(b, -side, 0.66, 2.25, velvet)
         b.box(side * 0.96, side * 1.07, 0, 2.3, 0, 0.38, paints.timber("35605e", 1.6))
         with b.at(side * 1.015, 1.5, 0.38):
-            props.sconce(b, 6)
+            props.sconce(b, 9)
     across = np.linspace(-1, 1, 21)
     b.grid([[(x, 2.3 - drop * (0.2 + 0.13 * abs(np.sin(x * 2.5 * np.pi))), 0.34 + bulge) for x in across]
             for drop, bulge in ((1, 0), (0.5, 0.04), (0, 0))], velvet)
     b.box(-1.1, 1.1, 2.28, 2.4, 0, 0.44, paints.timber("35605e", 1.6))
     b.box(-1.1, 1.1, 2.3, 2.325, 0.44, 0.455, BRASS)
-    b.light((0.2, 2.5, 2.2), LAMPLIGHT, 110, 0.2, target=(0, 0.7, 0.6), cone=66)
+    b.light((0.2, 2.5, 2.2), LAMPLIGHT, 70, 0.2, target=(0, 0.7, 0.6), cone=66)
+    b.light((0, 2.65, 1.35), LAMPLIGHT, 330, 0.12, target=(0, 0, 1.0), cone=46)
     with b.at(z=0.85):
         props.stool(b, 1.2)
         b.place("Gallery")
-        b.camera("GalleryCamera", (0, 1.22, 2.5), (0, 0.98, 0))
+        b.camera("GalleryCamera", (0, 1.2, 2.8), (0, 0.88, 0))
 
 
 def north_wall(b):
     """Seat 0's view, and the menu's: the puppet stage and the harbour."""
-    bay(b, -3.2, -0.85, detail=0.4)
+    bay(b, -3.2, -0.85, detail=0.3)
     bay(b, -0.85, 0.85)
     window(b, 0.85, 2.75, pictures.harbour(moon=(1.25, 0.98), ship=(0.85, 0.24)), 4, 20)
+    for x in (1.25, 1.85, 2.4):
+        b.shaft((x - 0.24, 2.0, -0.05), (x + 0.24, 2.2, -0.05), (-0.65, -1.7, 1.7), (0.3, 0.7, 0.9), 0.08)
     bay(b, 2.75, 5.2, detail=0.8)
     framing(b, (-3.2, -0.85, 0.85, 2.75, 5.2), ((-0.85, 1), (0.85, -1), (2.75, 1)))
     with b.at(-2.03):
         puppet_stage(b)
-    with b.at(0, 1.62):
-        props.framed(b, 0.85, 0.58, pictures.sea_chart, BEAM)
+    with b.at(0, 1.66):
+        props.framed(b, 1.05, 0.7, pictures.sea_chart, BEAM)
     b.box(-0.7, 0.7, 0.4, 0.46, 0.05, 0.42, OAK)
     for x in (-0.55, 0.55):
         b.box(x - 0.03, x + 0.03, 0, 0.4, 0.08, 0.38, OAK)
@@ -114,14 +116,15 @@ def north_wall(b):
 
 
 def counter(b, x0, x1):
-    b.box(x0, x1, 0, 0.98, 0.8, 1.2, paints.boards("6c4a30", 0.16, upright=True))
+    b.box(x0, x1, 0, 0.98, 0.8, 1.2, paints.boards("6c4a30", 0.16, upright=True, coat="2c5254"))
     b.box(x0 - 0.07, x1 + 0.07, 0.98, 1.05, 0.72, 1.3, paints.timber("94643c"))
     for y0, y1 in ((0, 0.14), (0.84, 0.98)):
         b.box(x0, x1, y0, y1, 1.2, 1.225, BEAM)
     for x in np.linspace(x0 + 0.04, x1 - 0.04, 6):
         b.box(x - 0.05, x + 0.05, 0, 0.98, 1.2, 1.245, OAK)
     b.tube([(x0, 0.2, 1.31), (x1, 0.2, 1.31)], 0.018, BRASS, 5)
-    for x, prop in ((-2.3, props.jug), (-1.45, props.tankard), (-0.6, props.tankard), (1.15, props.tankard), (1.35, props.jug)):
+    for x, prop in ((-2.3, props.jug), (-1.45, props.tankard), (-0.6, props.tankard), (1.15, props.tankard),
+                    (1.35, props.jug)):
         with b.at(x, 1.05, 1.05, yaw=x * 25):
             prop(b)
     with b.at(1.75, 1.05, 1.05):
@@ -130,7 +133,7 @@ def counter(b, x0, x1):
 
 def east_wall(b):
     """Seat 3's view, and the lobby's: the bar."""
-    backboard = paints.boards("70503a", 0.2, upright=True)
+    backboard = paints.boards("54402e", 0.2, upright=True)
     for x0, x1, upper in ((-3.2, -2.6, paints.plaster), (-2.6, -0.8, backboard), (-0.8, 0.8, paints.plaster),
                           (0.8, 2.2, backboard), (2.2, 3.2, paints.plaster)):
         bay(b, x0, x1, upper, detail=0.9)
@@ -152,22 +155,24 @@ def east_wall(b):
             props.cask(b, radius, length)
     with b.at(-2.85, 0, 1.45):
         props.sack(b)
-    b.light((-0.5, 2.7, 3.3), LAMPLIGHT, 170, 0.3, target=(-0.55, 0.5, 1.5), cone=100)
+    for x in (-1.4, 0.3):
+        b.light((x, 2.65, 2.7), LAMPLIGHT, 230, 0.2, target=(x, 0, 1.9), cone=62)
     for index in range(4):
         with b.at(-0.55 + (index - 1.5) * 0.85, 0, 1.62):
             props.stool(b)
             b.place(f"Lobby{index}")
-    b.camera("LobbyCamera", (0.4, 1.3, 5.4), (0.4, 1.0, 1.62))
+    b.camera("LobbyCamera", (0.27, 1.38, 5.55), (0.27, 1.02, 1.62))
 
 
 def door(b):
     b.box(-0.48, 0.48, 0, 2.05, 0, 0.05, paints.plain("202020"))
-    b.panel(-0.48, 0.48, 0.02, 2.05, 0.055, paints.boards("86684a", 0.16, upright=True, coat="70342a"))
+    b.panel(-0.48, 0.48, 0.02, 2.05, 0.055, paints.boards("86684a", 0.16, upright=True, coat="70342a"), detail=1.2)
     for side in (-1, 1):
         b.box(side * 0.48, side * 0.58, 0, 2.05, 0, 0.1, BEAM)
     b.box(-0.64, 0.64, 2.05, 2.19, 0, 0.12, BEAM)
     for y in (0.35, 1.08, 1.9):
-        b.cutout([(-0.3, y), (-0.22, y - 0.04), (0.48, y - 0.03), (0.48, y + 0.03), (-0.22, y + 0.04)], 0.055, 0.066, IRON)
+        b.cutout([(-0.3, y), (-0.22, y - 0.04), (0.48, y - 0.03), (0.48, y + 0.03), (-0.22, y + 0.04)], 0.055, 0.066,
+                 IRON)
     with b.at(-0.37, 0.95, 0.075):
         b.hoop(0.05, 0.01, BRASS, 8, 3)
     with b.at(0, 1.5, 0.07):
@@ -176,10 +181,9 @@ def door(b):
 
 def porthole(b, radius, shift):
     with b.at(pitch=90):
-        b.disc(radius, 0, pictures.harbour(shift=shift, horizon=radius * 0.6), 14, emissive=True, detail=1.5)
-    b.hoop(radius, 0.035, BRASS, 14)
-    b.light((0, 0.1, 0.55), MOONLIGHT, 20, 0.2)
-    b.halo((0, 0, 0.08), radius * 2.2, (0.2, 0.6, 0.8), 0.2)
+        b.disc(radius, 0, pictures.harbour(shift=shift, horizon=radius * 0.6), 20, emissive=True, detail=1.5)
+    b.hoop(radius, 0.035, paints.COPPER, 20, detail=1.3)
+    b.light((0, 0.1, 0.55), MOONLIGHT, 16, 0.2)
 
 
 def south_wall(b):
@@ -226,16 +230,18 @@ def south_wall(b):
 def west_wall(b):
     """Seat 1's view: the pegs the puppets came down from, and the fishing gear."""
     pegs = [(-2.8 + index * 0.335, 2.02) for index in range(6)]
-    hangers = [(x + 3.2, y - DADO - 0.11) for x, y in pegs]
-    bay(b, -3.2, -0.85, pictures.with_cords(paints.boards("5c4c40", 0.2, coat="34504e"), pictures.strings(hangers), "d8c8a0"), detail=1.2)
+    hangers = [(x + 3.2, y - DADO - 0.13) for x, y in pegs]
+    bay(b, -3.2, -0.85, pictures.with_cords(paints.boards("5c4c40", 0.2, coat="34504e"), pictures.strings(hangers),
+                                            "d8c8a0"), detail=1.2)
     bay(b, -0.85, 0.85)
-    bay(b, 0.85, 3.2, pictures.with_cords(paints.boards("54463a", 0.2), pictures.net(0.1, 2.3, 1.52, 1.0), "c0a878"), detail=1.2)
+    bay(b, 0.85, 3.2, pictures.with_cords(paints.boards("54463a", 0.2), pictures.net(0.1, 2.3, 1.52, 1.0), "c0a878"),
+        detail=1.2)
     framing(b, (-3.2, -0.85, 0.85, 3.2), ((-0.85, 1), (0.85, -1)))
     b.box(-3.05, -0.95, 1.98, 2.1, 0, 0.025, OAK)
     for index, (x, y) in enumerate(pegs):
         b.tube([(x, y, 0), (x, y + 0.025, 0.12)], [0.012, 0.02], BRASS)
         with b.at(x, y):
-            props.crossbar(b, (4, -6, 2, 7, -3, -7)[index])
+            props.crossbar(b, (4, -6, 2, 7, -3, -7)[index], COATS[index])
     b.box(-2.75, -1.15, 0.78, 0.85, 0.05, 0.6, OAK)
     b.box(-2.68, -1.22, 0.66, 0.78, 0.08, 0.55, BEAM)
     for x in (-2.63, -1.27):
@@ -248,21 +254,21 @@ def west_wall(b):
             b.tube([(0, 0.08, 0), (0.04, 0.26, 0)], 0.007, paints.PINE, 3)
     with b.at(-2.0, 0, 0.35):
         props.crate(b, 0.45)
-    with b.at(0, 1.25, 0.05):
+    with b.at(1.25, 0.03, 0.27, pitch=-12, roll=-4):
         props.anchor(b)
-    with b.at(1.55, 1.5, 0.03):
+    with b.at(1.65, 1.5, 0.03):
         porthole(b, 0.3, 2.2)
     for x, y, code in ((1.15, 2.1, "2c9a9c"), (2.1, 1.95, "3c9a54"), (2.5, 1.6, "c06a1c"), (2.75, 2.05, "2c9a9c")):
         with b.at(x, y, 0.08):
             b.ball(0.075, paints.glass(code), 8)
-    for x, z in ((1.3, 0.42), (1.95, 0.45)):
+    for x, z in ((-0.4, 0.36), (2.02, 0.35)):
         with b.at(x, 0, z):
             props.barrel(b)
-    with b.at(1.95, 0.82, 0.45):
-        props.bottle(b, 1)
-        with b.at(0.13, 0, 0.08):
-            props.tankard(b)
-    with b.at(0.85, 1.8, 0.11):
+    with b.at(2.02, 0.82, 0.35):
+        props.candle_cluster(b, 9)
+    with b.at(0.25, 0, 0.28, yaw=40):
+        props.sack(b)
+    with b.at(0.85, 1.85, 0.11, scale=0.8):
         props.rope_coil(b)
 
 
@@ -282,8 +288,10 @@ def table(b):
     top, radius = TABLE_HEIGHT, TABLE_RADIUS
     b.disc(radius, top, pictures.table_top, 64)
     b.mesh = "Centre"
-    b.lathe([(radius, top - 0.03), (radius + 0.006, top - 0.012), (radius, top)], BRASS, 64)
-    b.lathe([(radius - 0.04, top - 0.07), (radius - 0.004, top - 0.06), (radius - 0.004, top - 0.025)], OAK, 32, detail=0.8)
+    b.lathe([(radius, top - 0.03), (radius + 0.006, top - 0.012), (radius, top)], paints.metal("a87838", "7c5630", 0.5),
+            64, detail=3)
+    b.lathe([(radius - 0.04, top - 0.07), (radius - 0.004, top - 0.06), (radius - 0.004, top - 0.025)], OAK, 32,
+            detail=0.8)
     b.lathe([(0.17, 0.1), (0.1, 0.2), (0.16, 0.38), (0.08, 0.56), (0.2, 0.72)], OAK, 10, detail=0.5)
     for yaw in (45, 135, 225, 315):
         with b.at(yaw=yaw):
@@ -292,18 +300,25 @@ def table(b):
 
 def lamp(b):
     with b.at(y=BULB_HEIGHT):
-        b.lathe([(0, -0.075), (0.05, -0.06), (0.072, 0), (0.05, 0.06), (0.035, 0.1)], paints.LAMP_GLASS, 10, emissive=True)
+        globe = [(0.035, -0.07), (0.066, -0.045), (0.078, -0.005), (0.068, 0.04), (0.04, 0.1)]
+        b.lathe(globe, paints.LAMP_GLASS, 12, emissive=True)
+        b.lathe([(0, -0.105), (0.014, -0.088), (0.04, -0.078), (0.042, -0.064)], paints.luminous("a86420", "583010", 1),
+                emissive=True)
+        for yaw in range(15, 360, 60):
+            with b.at(yaw=yaw):
+                b.tube([(radius + 0.006, y, 0) for radius, y in globe], 0.003, IRON, 3, emissive=True)
         shade = [(0.27, 0.03), (0.265, 0.05), (0.17, 0.125), (0.06, 0.165), (0.05, 0.24), (0.015, 0.27)]
         b.lathe(shade, paints.metal("2c5c54", "243c38", 0.7), 16)
-        b.lathe([(0.03, 0.14), (0.16, 0.11), (0.268, 0.03)], paints.luminous("ffc070", "b06420", 1.6), 16, emissive=True)
+        b.lathe([(0.03, 0.14), (0.16, 0.11), (0.268, 0.03)], paints.luminous("ffc070", "b06420", 1.6), 16,
+                emissive=True)
         with b.at(y=0.033, pitch=90):
             b.hoop(0.272, 0.009, BRASS, 16, 3)
         for link in range(5):
             with b.at(y=0.3 + link * 0.09, yaw=90 * link + 30):
                 b.tube([(0, -0.058, 0), (0.022, 0, 0), (0, 0.058, 0), (-0.022, 0, 0), (0, -0.058, 0)], 0.007, IRON, 3)
         b.halo((0, -0.02, 0.09), 0.24, props.HALO, 0.4, facing=(-0.45, 1.5, 2.6))
-        b.light((0, -0.02, 0), LAMPLIGHT, 92, 0.07, target=(0, -1, 0), cone=125)
-        b.light((0, -0.02, 0), LAMPLIGHT, 36, 0.07)
+        b.light((0, -0.02, 0), LAMPLIGHT, 112, 0.07, target=(0, -1, 0), cone=120)
+        b.light((0, -0.02, 0), CANDLELIGHT, 17, 0.07)
         b.light((0.25, 0.45, 0.3), CANDLELIGHT, 5, 0.1)
 
 
@@ -311,12 +326,12 @@ def seats_and_views(b):
     for seat in range(4):
         with b.at(yaw=90 * seat):
             with b.at(z=SEAT_DISTANCE, yaw=180):
-                props.stool(b, 0.7)
+                props.stool(b, 1.1, 16)
                 b.place(f"Seat{seat}")
-            b.camera(f"Winner{seat}", (0, 1.42, -0.55), (0, 1.42, SEAT_DISTANCE))
+            b.camera(f"Winner{seat}", (0, 1.42, -0.6), (0, 1.31, SEAT_DISTANCE))
             b.camera(f"Spectator{seat}", (1.62, 2.2, 1.62), (0, 1.12, 0))
-    b.camera("MenuCamera", (-0.5, 1.55, 2.75), (-0.62, 1.25, 0))
-    b.camera("WaitingCamera", (-2.2, 1.6, 2.2), (0.3, 1.25, -0.5))
+    b.camera("MenuCamera", (-0.42, 1.55, 2.75), (-0.58, 1.27, 0))
+    b.camera("WaitingCamera", (-1.8, 2.15, 1.8), (0, 1.36, 0))
 
 
 def player_eyes():

@@ -9,8 +9,8 @@ import numpy as np
 from brush import shade
 from geometry import unit
 
-AMBIENT = np.array([0.035, 0.085, 0.115])  # keeps the shadows teal
-HAZE = np.array([0.001, 0.0028, 0.004])
+AMBIENT = np.array([0.022, 0.075, 0.11])  # keeps the shadows teal
+HAZE = np.array([0.0006, 0.002, 0.003])
 EXPOSURE = 1.25
 VIEWPOINT = np.array([0, 1.45, 0])  # highlights are painted as seen from the table
 JPEG_QUALITY = 93
@@ -23,7 +23,8 @@ class Texels:
         self.seed, self.size = chart.seed, chart.size
         self.steps = chart.size / (width, height)
         self.pixel = float(self.steps.max())
-        self.fu, self.fv = np.meshgrid(*((np.arange(count, dtype=np.float32) + 0.5) / count for count in (width, height)))
+        self.fu, self.fv = np.meshgrid(*((np.arange(count, dtype=np.float32) + 0.5) / count
+                                         for count in (width, height)))
         self.u, self.v = self.fu * chart.size[0], self.fv * chart.size[1]
         self.edge = np.minimum(np.minimum(self.u, chart.size[0] - self.u), np.minimum(self.v, chart.size[1] - self.v))
         self.position = chart.sample(chart.points, width, height)
@@ -62,7 +63,8 @@ def _radiance(chart, width, height, light_map, lights):
     key = _key_direction(chart, lights, width, height)
     if surface.height is not None:
         slope_v, slope_u = np.gradient(surface.height, *t.steps[::-1])
-        slope = shade(chart.sample(chart.tangents, width, height), slope_u) + shade(chart.sample(chart.bitangents, width, height), slope_v)
+        slope = shade(chart.sample(chart.tangents, width, height),
+                      slope_u) + shade(chart.sample(chart.bitangents, width, height), slope_v)
         light = shade(light, np.clip(1 - 1.6 * (slope * key).sum(-1), 0.4, 1.8))
     radiance = surface.albedo * (light + AMBIENT) + surface.glow
     if np.any(surface.gloss):
