@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 namespace {
@@ -74,7 +75,8 @@ void Input::MoveAxis(std::string_view name, float value) {
 }
 
 Vec2 Input::DragSpeed(Vec2 pixels) const {
-  const float pixelSeconds = screenSize.x * engine_.clock().realDelta();
+  const float pixelSeconds =
+      static_cast<float>(engine_.Service<Screen>().window.width) * engine_.clock().realDelta();
   return pixelSeconds > 0 ? Vec2(pixels.x, -pixels.y) / pixelSeconds : Vec2(0);
 }
 

@@ -62,8 +62,6 @@ class Input {
   /// What a drag over `pixels` in this frame comes to in screen widths a second, y up.
   Vec2 DragSpeed(Vec2 pixels) const;
 
-  /// The window's size in pixels. The platform keeps it up to date.
-  Vec2 screenSize{1280, 720};
   /// Set while a text input has the focus: the platform then sends text and shows its on-screen keyboard.
   std::optional<TextEntry> textEntry;
   /// Sees every event first, and returns true to keep it from the game. The event system sets it.

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "engine/scene/registry.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
 
-/// The root of a tree of rectangles, drawn parents first and children in order. Canvases do not nest.
+/// The root of a tree of rectangles, drawn parents first and children in order. One below another canvas
+/// stands on its own all the same.
 ///
 /// A canvas covers the window. It is scaled so that the reference area just fits, and is wider or taller
 /// than that area in a window of another shape.
-class Canvas : public Component {
+class Canvas : public Registered<Canvas> {
  public:
   static constexpr Vec2 kReferenceSize{1280, 720};
 
@@ -20,9 +22,8 @@ class Canvas : public Component {
   /// False leaves the keys to the game, except while a Modal on this canvas is open.
   bool navigable = true;
 
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
+ private:
+  void OnAwake() override;
 };
 
 /// A canvas for labels in the 3D scene: a point that follows its object's place on the screen, and that its

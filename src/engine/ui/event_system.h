@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class Input;
+struct KeyScope;
 class TextInput;
 
 /// A panel that keeps pointers and keys to itself while it is the top-most one open. It is open while it is
@@ -33,7 +33,7 @@ class Modal : public Widget {
 ///
 /// Arrows and Tab move the selection among the usable controls of the top-most Modal or, without one, of the
 /// navigable canvases; Enter and Space submit. Where there is no such control, the keys are the game's.
-/// It does nothing in a frame without input.
+/// Until one of those keys is used, it does nothing in a frame without input.
 class EventSystem {
  public:
   explicit EventSystem(Engine& engine);
@@ -84,13 +84,15 @@ class EventSystem {
 
   bool Navigate(Key key, bool repeat);
   bool Cancel();
-  Selectable* Resume(const std::vector<Selectable*>& reachable, Modal* modal) const;
-  void Move(Selectable& from, Vec2 direction, const std::vector<Selectable*>& reachable);
+  void SettleSelection(const KeyScope& scope);
+  void FollowKeys();
+  void Move(Selectable& from, Vec2 direction, const KeyScope& scope);
   void SelectByKey(Selectable& control);
   bool Held(Key key) const { return held_[static_cast<int>(key)]; }
 
   Engine& engine_;
   Handle<Object> selected_;
+  Handle<Object> lastOutsideModals_;
   Handle<Object> hovered_;
   Handle<TextInput> editing_;
   std::map<int, Press> presses_;

@@ -8,6 +8,18 @@
 // Works out where the objects of a canvas lie. Nothing is kept, so nothing can be out of date.
 namespace engine {
 
+/// An upright rectangle between two corners.
+struct Box {
+  Vec2 min{0};
+  Vec2 max{0};
+
+  Vec2 size() const { return max - min; }
+  Vec2 center() const { return (min + max) / 2.0f; }
+  bool empty() const { return !(min.x < max.x && min.y < max.y); }
+  Box Intersection(const Box& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  bool operator==(const Box&) const = default;
+};
+
 /// A laid-out rectangle. Its own space has canvas units, y up, and the origin at its bottom left.
 struct Frame {
   Vec2 size{0};
@@ -20,6 +32,9 @@ struct Frame {
   /// Window pixels to a unit.
   float scale() const { return glm::length(Vec2(toScreen[1])); }
   bool Contains(Vec2 pixel) const;
+  Box screenBounds() const;
+  /// A rectangle of the same space, with its bottom left at `corner`.
+  Frame Part(Vec2 corner, Vec2 partSize) const;
 };
 
 /// Where an object lies now. None when it is on no canvas, or on one that is behind the camera.

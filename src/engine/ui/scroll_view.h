@@ -6,13 +6,15 @@ namespace engine {
 
 /// A window onto taller content, which drags and the wheel move up and down.
 ///
-/// `content` is a child that hangs from the top edge (anchors and pivot at y = 1); the view sets the y of
-/// its anchored position.
+/// `content` is a child that hangs from the top edge (anchors and pivot at y = 1); the layout lifts it by as
+/// much as is scrolled away.
 class ScrollView : public Clip {
  public:
   Handle<RectTransform> content;
   /// Optional: a child of a track, whose vertical anchors are made to show the part in view.
   Handle<RectTransform> thumb;
+  /// Jumps to a control that the keys select.
+  bool followsKeys = true;
 
   /// 1 shows the top and 0 the bottom. It holds when the content grows, so 0 follows the newest line.
   float verticalPosition() const { return position_; }

@@ -31,6 +31,8 @@ class Selectable : public Widget {
   bool interactable = true;
   /// Whether arrows and Tab stop here, and a click selects it.
   bool navigable = true;
+  /// Left and right do not move the selection away, because they mean something else here.
+  bool keepsSideways = false;
   Handle<Image> target;
   Looks looks;
   /// An image that is shown only while the keys' focus is here.
@@ -43,7 +45,7 @@ class Selectable : public Widget {
   /// Enter or Space was pressed while this was selected.
   virtual void OnSubmit() {}
   /// An arrow was pressed while this was selected (y up). True keeps the selection from moving.
-  virtual bool OnMove(Vec2 /*direction*/) { return false; }
+  virtual bool OnMove(Vec2 direction) { return keepsSideways && direction.x != 0; }
   virtual void OnSelect() {}
   virtual void OnDeselect() {}
 

@@ -11,6 +11,7 @@
 namespace engine {
 
 struct ShapedText;
+struct TextBlock;
 
 /// Draws UTF-8 text in its rectangle. It is shaped only when it is drawn or measured.
 ///
@@ -55,6 +56,7 @@ class Text : public Widget {
   void Draw(Painter& painter, Vec2 size) override;
   void Replace(std::string_view text, bool rich);
   void Forget();
+  TextBlock Parse() const;
   const std::shared_ptr<const ShapedText>& Shaped(Cache& cache, Vec2 room);
 
   std::string text_;

@@ -6,6 +6,7 @@
 #include "engine/input/events.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/typesetter.h"
 
 namespace engine {
 
@@ -48,12 +49,15 @@ class TextInput : public Selectable {
   void OnSubmit() override { Focus(); }
   void OnDeselect() override { EndEdit(); }
 
+  std::size_t CaretNearest(Vec2 pixel) const;
+  void MoveCaret(std::size_t caret);
   void Edit(Key key, bool control);
   void Type(std::string_view typed);
   void Compose(std::string_view composition);
   void Splice(std::size_t from, std::size_t to, std::u32string_view replacement);
+  void Reshape(float room);
   void DrawLine(Painter& painter, Vec2 size);
-  std::string Displayed(std::u32string_view characters) const;
+  TextBlock BlockOf(std::u32string_view characters) const;
   float WidthOf(std::u32string_view characters) const;
 
   std::string text_;
@@ -61,7 +65,9 @@ class TextInput : public Selectable {
   std::size_t caret_ = 0;  // in characters
   float scroll_ = 0;       // how much of the line lies left of the label
   double lastEdit_ = 0;
-  std::shared_ptr<const ShapedText> shaped_;
+  std::shared_ptr<const ShapedText> shaped_;  // none after a change
+  float compositionX_ = 0;
+  float caretX_ = 0;
   bool focused_ = false;
 };
 

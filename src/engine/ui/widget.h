@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -45,5 +47,15 @@ class Widget : public Component {
   virtual void OnEndDrag() {}
   virtual void OnScroll(float /*notches*/) {}
 };
+
+/// Calls `visit` with each live widget of an object. It may add components.
+template <class Visit>
+void ForEachWidget(const Object& object, Visit visit) {
+  for (std::size_t i = 0; i < object.components().size(); ++i) {
+    if (auto* widget = dynamic_cast<Widget*>(object.components()[i].get()); widget && widget->live()) {
+      std::invoke(visit, *widget);
+    }
+  }
+}
 
 }  // namespace engine
