@@ -15,7 +15,7 @@ def _holding(centre, tilt, yaw=0, roll=0):
     return {"left": placed(centre, -tilt, 180 + yaw, roll) @ hands.CARDS_GRIP, "left_fingers": hands.ON_CARDS}
 
 
-HOLD = {**REST, **_holding((0.09, 0.97, 0.305), -9, 8, 4)}
+HOLD = {**REST, **_holding((0.09, 0.98, 0.305), -9, 8, 4)}
 LOOK = {
     **REST,
     **_holding((0, 0.995, 0.29), 30),
@@ -54,7 +54,7 @@ def _take_gun(clip, start):
     clip.to(start, start + 0.55, on_gun=1, torso=(9, -8, 2), head=(16, -20, 0))
     clip.arc(start, start + 0.6, right=(0, 0.16, 0))
     clip.to(start, start + 0.3, right_fingers=hands.OPEN)
-    clip.to(start + 0.48, start + 0.75, right_fingers=hands.ON_GUN)
+    clip.to(start + 0.55, start + 0.85, right_fingers=hands.ON_GUN)
 
 
 def _put_gun_down(clip, start, pose):
@@ -80,7 +80,7 @@ def _roulet():
     """Seven seconds to the pull: a long look at the thing, a first try, a loss of nerve, and the temple."""
     clip = Clip("Roulet", 7.0, HOLD)
     clip.to(0, 0.3, coast, torso=(-3, 0, 0), head=(10, -24, 0), shrug=8)
-    clip.to(0.2, 1.2, **_holding((0.17, 0.965, 0.34), -14, 22, 8))
+    clip.to(0.2, 1.2, **_holding((0.17, 0.98, 0.34), -14, 22, 8))
     _take_gun(clip, 0.45)
     clip.to(1.1, 1.9, gun=placed((-0.19, 1.10, 0.34), -34, 62, -8), torso=(0, -4, 0), head=(9, -14, 8), shrug=2)
     gestures.cock(clip, 2.3)

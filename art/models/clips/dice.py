@@ -85,7 +85,7 @@ def _cover():
 
 def _at_lips(tilt):
     """A bottle tipped back by `tilt` with its neck in the mouth, for a `carried` pose."""
-    return placed(np.add(rig.MOUTH, (0.005, -0.003, 0)), -tilt, 24) @ frame((0, 0.012 - tableware.BOTTLE_HEIGHT, 0))
+    return placed(np.add(rig.MOUTH, (0.005, -0.003, 0)), -tilt, 32) @ frame((0, 0.012 - tableware.BOTTLE_HEIGHT, 0))
 
 
 def _drain(clip, bottle):
@@ -97,7 +97,7 @@ def _drain(clip, bottle):
     clip.to(0.35, 0.5, left_fingers=hands.ON_BOTTLE)
     clip.to(0.5, 0.85, torso=(1, 0, 0), head=(4, 6, 0), **{bottle: placed((0.09, 1.08, 0.34), -10, -10)})
     clip.to(0.85, 1.2, carried=1, **{bottle: _at_lips(78)})
-    clip.to(1.1, 1.9, torso=(-8, 0, 0), head=(-27, 0, 0), **{bottle: _at_lips(92)})
+    clip.to(1.1, 1.9, torso=(-8, 0, 0), head=(-25, 14, 0), **{bottle: _at_lips(92)})
     clip.to(0.8, 1.7, eye=eye((0, 1.40, -0.22), 2))
     clip.swing(1.25, 2.1, 3, head=(3, 0, 0), shrug=3, eye=(0, 0.004, 0))
     clip.to(2.1, 2.45, carried=0, torso=(2, 0, 0), head=(0, 0, 0), eye=REST["eye"], **{bottle: placed((0.24, 1.0, 0.40), -10, -10)})

@@ -39,7 +39,7 @@ def call_liar(name, pose, arm):
     clip.to(0, 0.2, coast, torso=(-6, 14 * sign, 0), head=(-10, 0, 0), shrug=8, **{fingers: hands.FIST})
     clip.to(0, 0.2, coast, **sided(hand((0.34, 1.20, 0.20), (-0.1, 0.9, 0.4), (-0.6, -0.3, 0.7))))
     clip.to(0.2, 0.46, snap, torso=(17, -20 * sign, 0), head=(4, 0, 7 * sign), shrug=2, **{fingers: hands.POINTING})
-    clip.to(0.2, 0.46, snap, **sided(hand((0.20, 1.08, 0.63), (-0.22, 0.14, 1), (-0.6, -0.8, 0))))
+    clip.to(0.2, 0.46, snap, **sided(hand((0.15, 1.08, 0.63), (-0.36, 0.2, 1), (-0.6, -0.8, 0))))
     for start in (0.62, 0.92):
         clip.arc(start, start + 0.3, head=(-7, 0, 0), torso=(-3, 0, 0), **{arm: (0, 0.045, -0.07)})
     clip.to(1.5, 2.1, **pick(pose, "torso", "head", "shrug", arm, fingers))
@@ -61,9 +61,9 @@ def collapse(clip, start):
     """The strings are cut: the arms drop off the table, the back folds and the head hangs. Takes 2.6 s."""
     clip.to(start, start + 0.3, left_fingers=hands.LIMP, right_fingers=hands.LIMP)
     clip.to(start, start + 0.5, elbows=0)
-    clip.to(start, start + 0.7, bounce, hunch=30, torso=(1, 6, -13), shrug=-13, knees=1)
-    clip.to(start + 0.1, start + 0.7, fall, head=(44, 10, -30))
-    clip.to(start, start + 1.1, bounce, eye=eye((0.10, 1.24, -0.30), 17, -3, -13))
+    clip.to(start, start + 0.7, bounce, hunch=36, torso=(7, 6, -16), shrug=-13, knees=1)
+    clip.to(start + 0.1, start + 0.7, fall, head=(52, 10, -32))
+    clip.to(start, start + 1.1, bounce, eye=eye((0.10, 1.20, -0.08), 15, -3, -13))
     for arm, hanging, delay in (("left", shifted(_LEFT_HANGING, x=0.07), 0.08), ("right", mirrored(_LEFT_HANGING), 0)):
         begin, outward = start + delay, hanging[0, 3]
         clip.to(begin, begin + 0.6, fall, **{arm: hanging})
@@ -98,20 +98,21 @@ def cock(clip, time):
 
 
 #: The revolver held up for loading, its left side to the eye.
-GUN_SHOWN = placed((-0.13, 1.03, 0.33), -24, 58, -22)
+GUN_SHOWN = placed((-0.17, 0.99, 0.40), -20, 72, -16)
 
 
 def load(clip, start):
     """With the revolver at GUN_SHOWN: a round from the pocket is pressed home, and the cylinder spun. Takes 2.2 s."""
-    pocket = hand((0.26, 0.86, 0.12), (-0.5, -0.5, 0.6), (-0.7, -0.3, -0.6))
-    chamber = hand((0.075, 1.10, 0.235), (-0.72, 0.3, 0.62), (0, -0.9, 0.4))
-    wiping = hand((0.06, 1.19, 0.27), (-0.8, 0.1, 0.55), (-0.1, -0.8, 0.5))
+    pocket = hand((0.27, 0.89, 0.08), (-0.5, -0.5, 0.6), (-0.7, -0.3, -0.6))
+    chamber = hand((0.015, 1.015, 0.275), (-0.5, 0.62, 0.6), (-0.3, -0.75, 0.6))
+    wiping = hand((-0.01, 1.10, 0.30), (-0.6, 0.45, 0.65), (-0.2, -0.75, 0.6))
     clip.to(start - 0.4, start, left=pocket, left_fingers=hands.PINCHING)
+    clip.arc(start - 0.45, start + 0.2, left=(0, 0.08, 0))
     clip.to(start + 0.1, start + 0.6, left=chamber, head=(17, -6, -5))
     clip.arc(start + 0.1, start + 0.6, left=(0.03, 0.04, 0))
     clip.arc(start + 0.65, start + 0.95, left=(-0.022, -0.008, 0.012), gun=(-0.008, -0.008, 0.006))
     clip.to(start + 0.95, start + 1.2, left=wiping, left_fingers=hands.OPEN)
-    clip.to(start + 1.2, start + 1.5, coast, left=hand((0.16, 0.98, 0.22), (-0.7, -0.1, 0.7), (0, -1, 0)))
+    clip.to(start + 1.2, start + 1.5, coast, left=hand((0.10, 0.92, 0.24), (-0.6, 0.1, 0.8), (0, -1, 0)))
     clip.to(start + 1.25, start + 2.3, coast, cylinder=1080)
     clip.to(start + 1.3, start + 1.7, head=(8, 10, 15))
     clip.to(start + 1.6, start + 2.2, **pick(REST, "left", "left_fingers"))

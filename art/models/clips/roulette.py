@@ -37,13 +37,14 @@ def _aiming(direction, aim):
     fire = Clip("Fire" + direction, 1.0, tense)
     fire.to(0, 0.08, coast, gun=pose["gun"] @ placed((0, 0.06, -0.08), -38), hunch=-6)
     fire.arc(0, 0.3, head=(-14, 0, 0), torso=(-8, 0, 0))
-    fire.to(0.14, 0.8, **pick(pose, "gun", "left", "left_fingers", "right_fingers", *_BODY))
+    fire.to(0, 0.2, left_fingers=pose["left_fingers"])
+    fire.to(0.14, 0.8, **pick(pose, "gun", "left", "right_fingers", *_BODY))
     return [ready, cocked, fire]
 
 
 def _draw():
     """Brings the revolver up from beside the stool."""
-    clip = Clip("Draw", 0.8, {**UNARMED, "right_fingers": hands.LIMP})
+    clip = Clip("Draw", 0.8, UNARMED)
     clip.to(0, 0.3, right=_AT_HIP @ hands.GUN_GRIP, torso=(4, -10, 7), head=(12, -18, 0))
     clip.arc(0, 0.3, right=(-0.06, 0.04, -0.06))
     clip.to(0.24, 0.3, gun=_AT_HIP, right_fingers=hands.ON_GUN)
@@ -64,9 +65,9 @@ def _drop():
     """Tosses the revolver down and sends it spinning off to the right, where the next seat finds it."""
     held = placed((-0.22, 1.0, 0.48), -10, 0, -50)
     clip = Clip("Drop", 2.0, {**ARMED, "gun": held, "right": held @ hands.GUN_GRIP})
-    clip.to(0.15, 0.151, on_gun=0)
-    clip.to(0.1, 0.25, right_fingers=hands.OPEN)
-    clip.to(0.15, 0.55, bounce, gun=placed((-0.24, 0.806, 0.56), 0, -20, -84))
+    clip.to(0.22, 0.221, on_gun=0)
+    clip.to(0.16, 0.3, right_fingers=hands.OPEN)
+    clip.to(0.22, 0.58, bounce, gun=placed((-0.24, 0.806, 0.56), 0, -20, -84))
     clip.to(0.5, 1.4, coast, gun=placed((-0.46, 0.806, 0.80), 0, -170, -84))
     clip.to(0.3, 0.8, head=(12, -28, 0))
     clip.to(0.6, 1.2, **pick(REST, "right", "right_fingers"))

@@ -9,7 +9,7 @@ import gltf
 from props.shapes import lathe, linear, plate, primitive, sheet
 
 CUP_RADIUS = 0.102
-BOTTLE_HEIGHT = 0.19
+BOTTLE_HEIGHT = 0.225
 DIE_SIZE = 0.046
 
 # The outward direction of the faces one to six.
@@ -56,13 +56,13 @@ def bottle():
         (0, 0, 255),
         (0.031, 0, 250),
         (0.037, 0.01, 236),
-        (0.040, 0.092, 112),
-        (0.033, 0.113, 88),
-        (0.015, 0.130, 66),
-        (0.013, 0.160, 42),
-        (0.020, 0.164, 36),
-        (0.019, 0.172, 28),
-        (0.011, 0.173, 22),
+        (0.041, 0.108, 112),
+        (0.034, 0.132, 88),
+        (0.015, 0.152, 66),
+        (0.013, 0.194, 42),
+        (0.020, 0.198, 36),
+        (0.019, 0.206, 28),
+        (0.011, 0.207, 22),
         (0.013, BOTTLE_HEIGHT, 6),
         (0, BOTTLE_HEIGHT, 1),
     ]
