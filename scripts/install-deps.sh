@@ -13,7 +13,10 @@ play=(
 )
 test=(libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev libssl-dev xauth xdotool xvfb)
 ci=(ccache clang clang-format default-jdk-headless libclang-rt-14-dev)
-art=(blender flite fluid-soundfont-gm fluidsynth imagemagick librsvg2-bin libsox-fmt-base python3-numpy sox)
+art=(
+  blender flite fluid-soundfont-gm fluidsynth imagemagick librsvg2-bin libsox-fmt-base
+  python3-numpy python3-scipy sox
+)
 
 wanted=("${play[@]}")
 for group in "$@"; do
