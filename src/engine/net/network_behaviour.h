@@ -41,7 +41,7 @@ class NetworkBehaviour : public Component {
   /// The session's manager, which must exist.
   NetworkManager& network() const;
   /// None until a template or a global scene has claimed this component.
-  NetworkObject* networkObject() const { return networkObject_; }
+  NetworkObject* networkObject() const { return networkObject_.Get(); }
   /// The position among the networked components of that object.
   int componentIndex() const { return componentIndex_; }
 
@@ -71,7 +71,7 @@ class NetworkBehaviour : public Component {
   friend class SyncBase;
 
   NetworkRole role_;
-  NetworkObject* networkObject_ = nullptr;
+  Handle<NetworkObject> networkObject_;
   int componentIndex_ = 0;
   std::vector<CallBase*> calls_;
   std::vector<SyncBase*> variables_;

@@ -86,6 +86,8 @@ class NetworkManager : public Component {
   /// The server has accepted this peer's client side.
   bool clientActive() const { return static_cast<bool>(localConnection()); }
   Connection localConnection() const;
+  /// Some other peer shares this session.
+  bool hasRemotePeers() const;
 
   /// Every peer must register the same templates in the same order. `name` names the objects made from it.
   TemplateId RegisterTemplate(std::string name, Template recipe, Lifetime lifetime = Lifetime::Scene);
@@ -124,7 +126,10 @@ class NetworkManager : public Component {
   void OnQuit() override;
 
   bool RequireServer(std::string_view action) const;
-  void ReturnToOfflineScene();
+  /// Loads a scene at once. Returns its networked objects, in an order that is the same on every peer.
+  std::vector<Handle<NetworkObject>> OpenScene(std::string_view name);
+  void Receive();
+  void Send();
 
   MultiTransport transports_;
   std::vector<Registered> templates_;

@@ -21,6 +21,8 @@ class SyncBase {
   SyncBase(const SyncBase&) = delete;
   SyncBase& operator=(const SyncBase&) = delete;
 
+  NetworkBehaviour& behaviour() const { return behaviour_; }
+
   virtual void Write(Writer& out) const = 0;
   /// Reads past a value, to find out whether it is sound.
   virtual void Skip(Reader& in) const = 0;
