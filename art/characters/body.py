@@ -15,8 +15,8 @@ BEECH = "#c8935a"
 _RED_PAINT = "#b3161a"
 
 # Profiles of (distance from the joint, radius).
-SLEEVE = [(-5.8, 0), (-4, 4.4), (0.5, 6.1), (12, 5.3), (24.5, 4.9), (25.5, 3)]
-PUFFED_SLEEVE = [(-6.5, 0), (-4.2, 6), (2, 8.4), (9, 7), (12, 4.3), (24.5, 4), (25.5, 2.5)]
+SLEEVE = [(-6.2, 0), (-5.2, 3.4), (-2.6, 5.7), (1.5, 6.3), (12, 5.8), (24, 5.3), (25.5, 3)]
+PUFFED_SLEEVE = [(-6.8, 0), (-5.6, 4.4), (-2.2, 7.5), (3, 8.5), (9, 7.2), (12, 4.6), (24.5, 4.3), (25.5, 2.5)]
 TURNED_CUFF = [(1.5, 3), (2.8, 4.7), (15.5, 4.3), (15.2, 6), (23.6, 5.2), (24, 3.5), (25.2, 0)]
 BELL_CUFF = [(1.5, 3), (2.8, 4.4), (13, 4.4), (20, 5.3), (24.4, 6), (23.6, 4.6), (23, 0)]
 FRILLED_CUFF = [(1.5, 2.6), (2.8, 4.1), (10, 4.2), (19.5, 3.2), (24.2, 5.6), (23.4, 3.4), (24, 0)]
@@ -37,9 +37,17 @@ class Torso:
 
     def sections(self):
         """(y, half width, half depth, z) from the seat to the neck."""
-        levels = [(49, 14, 11), (54, 18.5, 14), (68, (self.waist + 18) / 2, self.belly), (81, self.waist, self.belly),
-                  (92, (self.waist + self.chest) / 2, (self.belly + self.bust) / 2), (101, self.chest, self.bust),
-                  (108.5, self.chest + 0.5, self.bust * 0.83), (113, self.chest - 2.5, 8), (115.5, 6, 5.5)]
+        levels = [
+            (49, 14, 11),
+            (54, 18.5, 14),
+            (68, (self.waist + 18) / 2, self.belly),
+            (81, self.waist, self.belly),
+            (92, (self.waist + self.chest) / 2, (self.belly + self.bust) / 2),
+            (101, self.chest, self.bust),
+            (108.5, 19.5, self.bust * 0.83),
+            (113.4, 19, 7.5),
+            (116, 6, 5.5),
+        ]
         return [(y, width, (front + min(front, 12)) / 2, (front - min(front, 12)) / 2) for y, width, front in levels]
 
     def front(self, x, y, lift=0.0):
@@ -99,7 +107,7 @@ def opposite(pieces):
 
 
 def trunk(outfit):
-    return lathe(outfit.torso.sections(), 14, outfit.coat, detail=1.0)
+    return lathe(outfit.torso.sections(), 16, outfit.coat, detail=1.0)
 
 
 def neck(outfit):
@@ -108,9 +116,11 @@ def neck(outfit):
 
 
 def left_arm(outfit):
-    return [_limb(outfit.sleeve_cut, 8, outfit.sleeve, "UpperArmL", joint_position("ForearmL"), detail=0.85),
-            _ball_joint("ForearmL", 4.3),
-            _limb(outfit.cuff_cut, 10, outfit.cuff, "ForearmL", joint_position("HandL"), detail=1.2)]
+    return [
+        _limb(outfit.sleeve_cut, 10, outfit.sleeve, "UpperArmL", joint_position("ForearmL"), detail=0.85),
+        _ball_joint("ForearmL", 4.3),
+        _limb(outfit.cuff_cut, 12, outfit.cuff, "ForearmL", joint_position("HandL"), detail=1.2),
+    ]
 
 
 def left_leg(outfit):
@@ -122,13 +132,33 @@ def left_leg(outfit):
 
     sections = [(-5.5, 0, 0), (-4.2, 4, 4.2), (3, 4.6, 4.6), (10, 5.4, 2.9), (16, 4, 2.6), (18.5, 0, 0)]
     around = turns(6)
-    shoe = [np.column_stack([width * np.sin(around), np.maximum(height * (0.8 + 1.2 * np.cos(around)), 0) - 8 + 2 * (width == 0),
-                             np.full(6, z)]) for z, width, height in sections]
-    pieces = [_limb([(0, 3.4), (3, 4.8), (14, 5.2), (34, 3.2), (47, 3.3)], 6, outfit.shin, "ShinL", joint_position("FootL"), detail=0.45),
-              loft(shoe, paint_shoe, joint="FootL", detail=0.6).placed(joint_position("FootL"))]
+    shoe = [
+        np.column_stack(
+            [
+                width * np.sin(around),
+                np.maximum(height * (0.8 + 1.2 * np.cos(around)), 0) - 8 + 2 * (width == 0),
+                np.full(6, z),
+            ]
+        )
+        for z, width, height in sections
+    ]
+    pieces = [
+        _limb(
+            [(0, 3.4), (3, 5.2), (14, 6), (34, 3.8), (47, 3.8)],
+            6,
+            outfit.shin,
+            "ShinL",
+            joint_position("FootL"),
+            detail=0.45,
+        ),
+        loft(shoe, paint_shoe, joint="FootL", detail=0.6).placed(joint_position("FootL")),
+    ]
     if not outfit.skirt:
         thigh = [(-7, 0), (-2, 8), (22, 7.3), (33, 5.6), (34, 3)]
-        pieces += [_limb(thigh, 7, outfit.thigh, "ThighL", joint_position("ShinL"), detail=0.45), _ball_joint("ShinL", 5.2, 6, 0.5)]
+        pieces += [
+            _limb(thigh, 7, outfit.thigh, "ThighL", joint_position("ShinL"), detail=0.45),
+            _ball_joint("ShinL", 5.2, 6, 0.5),
+        ]
     return pieces
 
 
@@ -136,13 +166,24 @@ def skirt(outfit):
     """Drapes over the lap and hangs from the knees. Its hem is at v = 1."""
     around = turns(16)
     pleat = 1 + 0.06 * np.cos(8 * around)
-    sections = [(58, -9, 0, 0, 0), (58, -5, 17, 9, 0), (57, 16, 22, 9.5, 0), (54, 36, 24, 9, 25), (46, 39, 25, 9.5, 75),
-                (30, 38, 25.5, 10, 90), (15, 37, 27, 11.5, 90)]
+    sections = [
+        (58, -9, 0, 0, 0),
+        (58, -5, 17, 9, 0),
+        (57, 16, 22, 9.5, 0),
+        (54, 36, 24, 9, 25),
+        (46, 39, 25, 9.5, 75),
+        (30, 38, 25.5, 10, 90),
+        (15, 37, 27, 11.5, 90),
+    ]
     rings = []
     for y, z, width, depth, bend in sections:
         flare = pleat if bend > 30 else 1
         out = depth * flare * np.sign(np.cos(around)) * np.abs(np.cos(around)) ** 0.6
-        rings.append(np.column_stack([width * flare * np.sin(around), y + out * np.cos(np.radians(bend)), z + out * np.sin(np.radians(bend))]))
+        rings.append(
+            np.column_stack(
+                [width * flare * np.sin(around), y + out * np.cos(np.radians(bend)), z + out * np.sin(np.radians(bend))]
+            )
+        )
     return loft(rings, outfit.skirt, joint=rig.PELVIS, detail=0.5)
 
 
@@ -173,9 +214,11 @@ def _finger(outfit, name):
             canvas.patch(nail, outfit.nails or "#f6d8bc", lift=0.1)
 
     base = [(-1.6, 0), (-0.5, 1.6), (1.5, 1.8), (first - 0.4, 1.55)]
-    end = [(-1.6, 0), (-0.5, 1.5), (1.5, 1.72), (second - 0.9, 1.45), (second + 0.15, 0)]
-    return [_limb(base + [(first, 0)], 6, paint_base, name + "1L", middle, detail=1.7),
-            _limb(end, 6, paint_tip, name + "2L", tip, detail=1.7)]
+    end = [(-1.6, 0), (-0.7, 1.4), (0.8, 1.72), (second - 1.3, 1.6), (second - 0.3, 1.05), (second + 0.1, 0)]
+    return [
+        _limb(base + [(first, 0)], 6, paint_base, name + "1L", middle, detail=1.7),
+        _limb(end, 6, paint_tip, name + "2L", tip, detail=1.7),
+    ]
 
 
 def left_hand(outfit):
@@ -185,11 +228,15 @@ def left_hand(outfit):
     def paint_palm(canvas):
         canvas.fill(outfit.glove or outfit.skin, WOOD)
         for x in (-1, 0, 1):
-            groove = np.hypot(canvas.x - x * (0.8 + canvas.z * 0.22), np.maximum(np.abs(canvas.z - 6.2) - 1.8, 0)) - 0.13
+            groove = (
+                np.hypot(canvas.x - x * (0.8 + canvas.z * 0.22), np.maximum(np.abs(canvas.z - 6.2) - 1.8, 0)) - 0.13
+            )
             canvas.patch(np.maximum(groove, -canvas.y), "#7a4a2c", lift=-0.12, opacity=0.5)
 
-    pieces = [carve(palm, 96, paint_palm, 0.25, joint="HandL", detail=2.0).placed(joint_position("HandL")),
-              _ball_joint("HandL", 3.0, detail=1.3)]
+    pieces = [
+        carve(palm, 120, paint_palm, 0.25, joint="HandL", detail=2.0).placed(joint_position("HandL")),
+        _ball_joint("HandL", 3.0, detail=1.3),
+    ]
     return pieces + [piece for name in rig.FINGERS for piece in _finger(outfit, name)]
 
 
@@ -198,7 +245,7 @@ def _splinters(radius, height):
 
     def paint(canvas):
         canvas.fill("#ecc78c", WOOD)
-        canvas.tint(ramp(noise(canvas.p, (1, 4, 1)) - 0.45 * canvas.y / height, 0.15, 0.25), _RED_PAINT)
+        canvas.tint(ramp(noise(canvas.p, (1, 4, 1)) - 0.7 * canvas.y / height, 0.15, 0.25), _RED_PAINT)
 
     around = turns(10)
     spikes = height * vec((1, 0.35, 0.8, 0.3, 1.1, 0.4, 0.7, 0.25, 0.95, 0.4))
@@ -206,11 +253,11 @@ def _splinters(radius, height):
 
 
 def neck_stump():
-    return loft(*_splinters(4.8, 7), joint="Neck", detail=0.7).placed((0, 115.5, 0))
+    return loft(*_splinters(4.8, 10), joint="Neck", detail=0.7).placed((0, 115.5, 0))
 
 
 def wrist_stump():
-    piece = loft(*_splinters(2.8, 6), joint="ForearmL", detail=0.9)
+    piece = loft(*_splinters(2.8, 7), joint="ForearmL", detail=0.9)
     return piece.placed(joint_position("HandL") - vec((0, 0, 4)), (90, 0, 0))
 
 
@@ -222,13 +269,13 @@ def cloth(code, creases=(5, 9, 5)):
     return paint
 
 
-def collar(profile, sides, paint, scallop=0.0, dip=0.0, **options):
-    """Rings of (y, half width, half depth) round the neck.
-
-    Towards the last ring, every other point is drawn in by `scallop` and the front sinks by `dip`.
-    """
+def collar(profile, sides, paint, dip=0.0, **options):
+    """Rings of (y, half width, half depth) round the neck. The front of the last one sinks by `dip`."""
     around, rings = turns(sides), []
     for share, (y, width, depth) in zip(np.linspace(0, 1, len(profile)), profile):
-        notch = scallop * share ** 3 * (np.arange(sides) % 2)
-        rings.append(ring(around, y + 9 * notch - dip * share * np.cos(around) ** 2, width * (1 - notch), depth * (1 - notch), 0.8))
+        rings.append(
+            ring(
+                around, y - dip * share * np.cos(around) ** 2 * np.where(np.cos(around) > 0, 1, 0.4), width, depth, 0.4
+            )
+        )
     return loft(rings, paint, **options)

@@ -4,16 +4,20 @@ Heads are modelled about their own centre, looking along +z.
 """
 
 from dataclasses import dataclass
+from typing import Optional
 
 import numpy as np
 
-from kit.canvas import GLASS, WOOD, colour
-from kit.carving import Form, carve, egg, ridge, surface_depth
-from kit.maths import noise, ramp, rotation, vec, wrap
+from kit.canvas import GLASS, WOOD, colour, plain
+from kit.carving import carve, egg, ridge, surface_depth
+from kit.maths import length, noise, ramp, rotation, vec, wrap
+from kit.piece import Piece, face_normals
+from kit.sawing import border, saw
 from kit.turning import loft, sweep
 
 INK = "#2a1410"
 IVORY = "#fbf3dc"
+_THROAT = "#300a0c"
 _THROAT_Z = 2.5
 
 
@@ -28,10 +32,15 @@ class Mouth:
 
     def above(self, p):
         across = np.clip(p[:, 0] / self.half_width, -1.3, 1.3)
-        return p[:, 1] - self.y - self.smile * across ** 2 - self.smirk * across / 2
+        return p[:, 1] - self.y - self.smile * across**2 - self.smirk * across / 2
 
-    def block(self):
-        return Form(lambda p: np.maximum.reduce([self.above(p), np.abs(p[:, 0]) - self.half_width, _THROAT_Z - p[:, 2]]))
+    def bounds(self):
+        return [
+            lambda p: p[:, 0] - self.half_width,
+            lambda p: -p[:, 0] - self.half_width,
+            lambda p: _THROAT_Z - p[:, 2],
+            self.above,
+        ]
 
     def band(self, canvas, upper, lower, width=1.0):
         """A lens along the lips' line, reaching `upper` above it and `lower` below."""
@@ -52,31 +61,52 @@ class Mouth:
         return row
 
 
-def head_and_jaw(form, mouth, paint, hidden=None, triangles=900):
-    """Saws the jaw out of a head. `paint` does the outside of both."""
-    block = mouth.block()
+def _sawn_faces(rim, mouth, paint, joint=None):
+    """Closes a cut, from the edges of its `rim` back to the hinge."""
+    hinge = rim * (1, 0, 0) + (0, mouth.y, _THROAT_Z)
+    corners = np.concatenate([rim, hinge], 1)[:, [(1, 0, 2), (1, 2, 3)]].reshape(-1, 3, 3)
+    vertices, faces = corners.reshape(-1, 3), np.arange(3 * len(corners)).reshape(-1, 3)
+    faces = faces[length(face_normals(vertices, faces)) > 0.05]
+    piece = Piece(vertices, faces, paint, joint=joint, detail=1.6 if joint else 0.2)
 
-    def painter(is_jaw):
-        def paint_piece(canvas):
-            paint(canvas)
-            cut, depth = np.abs(block(canvas.p)), -form(canvas.p)
-            canvas.tint(0.75 * ramp(cut, 0.2, 0.05) * (canvas.z > _THROAT_Z + 1), INK)
-            sawn = np.maximum(cut - 0.7, 0.55 - depth)
-            canvas.patch(sawn, "#2c0a0a", finish=WOOD)
-            if is_jaw:
-                top = np.maximum(sawn, -0.7 - mouth.above(canvas.p))
-                canvas.patch(np.maximum.reduce([top, depth - 1.7, 0.1 - np.abs(wrap(canvas.x, 1.4))]), IVORY, finish=GLASS)
-                tongue = np.maximum.reduce([top, 2.3 - depth, canvas.side - 0.6 * mouth.half_width])
-                canvas.patch(tongue, "#b8343c", finish=GLASS, soft=0.3)
-                canvas.tint(ramp(canvas.z, 9, 4) * (top < 0), "#2c0a0a")
+    # Only the top of the jaw is painted; every other face takes its colour from the throat.
+    top = (np.abs(mouth.above(rim.reshape(-1, 3))) < 0.1).reshape(-1, 2).all(1).repeat(2)[faces[:, 0] // 3]
+    piece.flat = np.where(top[:, None, None], vertices[faces][..., ::2], (0, _THROAT_Z + 1.5))
+    piece.normals[:] = (0, 0, 1)
+    return piece
 
-        return paint_piece
 
-    skull = carve(form.cut(block, 0.35), triangles, painter(False), 0.3, hidden, favour_front=0.75, detail=2.3)
-    jaw = carve(form.within(block, 0.35), 130, painter(True), 0.25, favour_front=0.5, detail=2.0, joint="Jaw")
-    for piece in (skull, jaw):
-        piece.normals = form.normals(piece.vertices, 0.7)  # the saw cuts must not bend the light on the face
-    return [skull, jaw]
+def head_and_jaw(form, mouth, paint, hidden=None, triangles=1100):
+    """Carves a head and saws the jaw out of it. `paint` does the outside of both."""
+
+    def paint_outside(canvas):
+        paint(canvas)
+        cut = np.abs(np.max([bound(canvas.p) for bound in mouth.bounds()], 0))
+        canvas.patch(np.maximum(cut - 0.11, _THROAT_Z + 1 - canvas.z), "#3a1410", lift=-0.2, opacity=0.85)
+
+    def paint_tongue(canvas):
+        xs = np.linspace(-mouth.half_width, mouth.half_width, 9)
+        lips = [surface_depth(form, x, mouth.y + mouth.smile * (x / mouth.half_width) ** 2) for x in xs]
+        depth = np.interp(canvas.x, xs, lips) - canvas.z
+        canvas.fill(_THROAT, GLASS)
+        canvas.patch(np.maximum(2.0 - depth, canvas.side - 0.7 * mouth.half_width), "#d0444c", soft=0.3)
+        canvas.patch(np.maximum(canvas.side - 0.08, 2.8 - depth), "#8c2028")
+        canvas.patch(np.maximum(depth - 1.6, 0.07 - np.abs(wrap(canvas.x, 1.5))), IVORY)
+        canvas.patch(depth - 0.6, "#7c2428")
+        canvas.tint(ramp(canvas.z, 9, _THROAT_Z + 2.5), _THROAT)
+
+    head = carve(form, triangles, None, 0.3, hidden, favour_front=0.6)
+    vertices, faces, in_jaw = saw(head.vertices, head.faces, mouth.bounds())
+    skull = Piece(vertices, faces[~in_jaw], paint_outside, form, detail=2.3)
+    jaw = Piece(vertices, faces[in_jaw], paint_outside, form, detail=2.3, joint="Jaw")
+    skull.normals = jaw.normals = Piece(vertices, faces, None, form).normals
+    rim = vertices[border(faces, in_jaw)]
+    return [
+        skull,
+        jaw,
+        _sawn_faces(rim[:, ::-1], mouth, plain(_THROAT, GLASS)),
+        _sawn_faces(rim, mouth, paint_tongue, "Jaw"),
+    ]
 
 
 @dataclass
@@ -94,9 +124,10 @@ class Eyes:
     slant: float = 0.0  # degrees; positive lifts the outer corners
     lash: float = 0.1
     iris_size: float = 0.54
+    make_up: Optional[str] = None  # colours the upper lid
 
     _SPLAY = 14
-    _SHAPE = vec((1, 1.08, 0.72))
+    _SHAPE = vec((1, 1.08, 0.82))
 
     def sockets(self):
         return egg((self.x, self.y, self.z + 1.6), self.radius * vec((1.12, 1.15, 0.8)), (0, self._SPLAY, 0)).paired()
@@ -106,20 +137,26 @@ class Eyes:
         lids = [lid.placed((self.x, self.y, self.z), (0, self._SPLAY, 0)) for lid in lids]
         if -1 in sides:
             mirror = np.diag([-1, 1, 1])
-            lids = lids + [lid.mirrored() for lid in lids] if 1 in sides else [lid.placed(matrix=mirror) for lid in lids]
+            lids = (
+                lids + [lid.mirrored() for lid in lids] if 1 in sides else [lid.placed(matrix=mirror) for lid in lids]
+            )
         return lids + [self._ball(side) for side in sides]
 
     def _ball(self, side):
         around = np.linspace(0, 2 * np.pi, 10, endpoint=False)
-        rings = [np.column_stack([np.sin(a) * np.cos(around), np.sin(a) * np.sin(around), np.full(10, np.cos(a))])
-                 for a in np.radians((0, 30, 62, 105))]
+        rings = [
+            np.column_stack([np.sin(a) * np.cos(around), np.sin(a) * np.sin(around), np.full(10, np.cos(a))])
+            for a in np.radians((0, 30, 62, 105))
+        ]
         ball = loft(vec(rings) * self._SHAPE * self.radius, lambda canvas: self._paint_ball(canvas, side), detail=2.6)
-        ball.flat = (ball.vertices[:, :2] * (1.25 - 0.25 * ball.vertices[:, 2:] / self.radius / 0.72))[ball.faces]
+        ball.flat = (ball.vertices[:, :2] * (1.25 - 0.25 * ball.vertices[:, 2:] / self.radius / self._SHAPE[2]))[
+            ball.faces
+        ]
         ball.node = "EyesMesh"
         return ball.placed((side * self.x, self.y, self.z), (0, side * self._SPLAY, 0))
 
     def _paint_ball(self, canvas, side):
-        x, y = canvas.x / self.radius + side * 0.19, canvas.y / self.radius
+        x, y = canvas.x / self.radius + side * 0.17, canvas.y / self.radius
         size, reach = self.iris_size, np.hypot(x, y)
         canvas.fill("#fffaf0", GLASS)
         canvas.tint(0.5 * ramp(reach, 0.7, 1.3), "#dba898")
@@ -130,19 +167,22 @@ class Eyes:
         canvas.patch(reach - size * 0.5, "#0c0808", soft=0.02)
         under_lid = self.upper + np.tan(np.radians(self.slant)) * side * x - y
         canvas.tint(0.45 * ramp(under_lid, 0.35, 0), "#3a2430")
-        canvas.patch(np.hypot(x + 0.2, y - min(0.22, self.upper - 0.22)) - 0.13, "#ffffff", soft=0.02)
+        canvas.patch(np.hypot(x + 0.2, y - min(0.22, self.upper - 0.25)) - 0.15, "#ffffff", soft=0.02)
         canvas.patch(np.hypot(x - 0.22, y + 0.24) - 0.06, "#ffffff", opacity=0.7, soft=0.02)
 
     def _lid(self, edge, direction, lash):
         """A shell hinged at the eye's corners, like a visor."""
-        across, start = np.radians(np.linspace(-90, 90, 7)), np.arcsin(edge * direction / 1.08)
-        rows = [(start, 0.9), (start, 1.1), ((start + 1.7) / 2, 1.12), (1.75, 1.08)]
-        rings = [scale * np.column_stack([np.sin(across), direction * np.cos(across) * np.sin(a), np.cos(across) * np.cos(a)])
-                 for a, scale in (rows if direction > 0 else rows[:2] + rows[3:])]
+        across, start = np.radians(np.linspace(-90, 90, 9 if direction > 0 else 7)), np.arcsin(edge * direction / 1.08)
+        shell = [((start + 1.7) / 2, 1.12), (1.75, 1.08)] if direction > 0 else [(1.4, 1.17)]
+        rings = [
+            scale
+            * np.column_stack([np.sin(across), direction * np.cos(across) * np.sin(a), np.cos(across) * np.cos(a)])
+            for a, scale in [(start, 0.9), (start, 1.1), *shell]
+        ]
 
         def paint(canvas):
-            canvas.fill(self.lid, WOOD)
-            canvas.tint(ramp(canvas.v, 0.36 + lash, 0.33 + lash) * (1 if direction > 0 else 0.45), INK)
+            canvas.fill(self.make_up if self.make_up and direction > 0 else self.lid, WOOD)
+            canvas.tint(ramp(canvas.v, 0.36 + lash, 0.33 + lash) * (1 if direction > 0 or self.make_up else 0.2), INK)
 
         rings = (vec(rings) * self._SHAPE * self.radius) @ rotation(z=self.slant).T
         return loft(rings, paint, closed=False, detail=1.8)

@@ -7,6 +7,8 @@ import importlib
 import sys
 from pathlib import Path
 
+import bpy
+
 HERE = Path(__file__).resolve().parent
 sys.path[:0] = [str(HERE), str(HERE.parent / "models")]
 sys.dont_write_bytecode = True
@@ -18,14 +20,15 @@ CAST = ("captain", "duchess", "jester", "magistrate", "cook", "seer")
 
 
 def main():
-    chosen = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else CAST
+    bpy.ops.wm.read_factory_settings(use_empty=True)
+    chosen = sys.argv[sys.argv.index("--") + 1 :] if "--" in sys.argv else CAST
     for name in chosen:
         puppet = Puppet(importlib.import_module("cast." + name))
+        if puppet.triangles > TRIANGLE_BUDGET:
+            raise ValueError(f"{name} has {puppet.triangles} triangles; the budget is {TRIANGLE_BUDGET}")
         puppet.write_model(ASSETS / "models" / "characters" / f"{name}.glb")
         puppet.write_portrait(ASSETS / "ui" / "portraits" / f"{name}.png")
         print(f"{name}: {puppet.triangles} triangles")
-        if puppet.triangles > TRIANGLE_BUDGET:
-            raise ValueError(f"{name} is over the budget of {TRIANGLE_BUDGET} triangles")
 
 
 main()

@@ -13,6 +13,7 @@ from kit.maths import vec
 
 TRIANGLE_BUDGET = 5000
 PORTRAIT_SIZE = 192
+_HEAD_SCALE = np.diag([1.12, 1.04, 1.04])  # swells a face 11.2 in half-width to the rig's envelope
 _STUMPS = ("NeckStumpMesh", "WristStumpMesh")
 
 
@@ -46,15 +47,24 @@ class Puppet:
 
     def __init__(self, character):
         outfit = character.OUTFIT
-        head = [piece.placed(vec(rig.HEAD_CENTRE) * 100) for piece in character.head()]
-        bust = (_assign(head + [body.neck(outfit)], "HeadMesh", "Head")
-                + _assign([body.trunk(outfit), *character.trimmings()], "TorsoMesh", body.spine_weights))
+        head = [piece.placed(vec(rig.HEAD_CENTRE) * 100, matrix=_HEAD_SCALE) for piece in character.head()]
+        bust = _assign(head + [body.neck(outfit)], "HeadMesh", "Head") + _assign(
+            [body.trunk(outfit), *character.trimmings()], "TorsoMesh", body.spine_weights
+        )
         arm, hand, leg = body.left_arm(outfit), body.left_hand(outfit), body.left_leg(outfit)
+        for piece in arm + hand:
+            piece.upright = False
         lap = [body.skirt(outfit)] if outfit.skirt else []
 
         # Parts that move far from one another must not carry each other's shadows.
-        groups = [bust, _assign(arm, "BodyMesh"), _assign(leg + lap, "BodyMesh"), hand,
-                  _assign([body.neck_stump()], _STUMPS[0]), _assign([body.wrist_stump()], _STUMPS[1])]
+        groups = [
+            bust,
+            _assign(arm, "BodyMesh"),
+            _assign(leg + lap, "BodyMesh"),
+            hand,
+            _assign([body.neck_stump()], _STUMPS[0]),
+            _assign([body.wrist_stump()], _STUMPS[1]),
+        ]
         right_side = _assign(body.opposite(arm + hand + leg), "BodyMesh")
         _assign(hand, "HandMesh")
 
@@ -82,4 +92,6 @@ class Puppet:
         corners = zip(*(piece.corners() for piece in self.pieces if piece.node not in _STUMPS))
         positions, normals, uvs = (np.concatenate(values) for values in corners)
         span = positions[..., 1].max() - 103
-        picture.save(picture.draw(positions, normals, uvs, self.atlas, (0, 105 + span / 2, 2), span, PORTRAIT_SIZE, -14, 2), path)
+        picture.save(
+            picture.draw(positions, normals, uvs, self.atlas, (0, 105 + span / 2, 2), span, PORTRAIT_SIZE, -14, 2), path
+        )

@@ -9,31 +9,45 @@ from kit.carving import carve, egg, ridge, union
 from kit.maths import ramp, wrap
 from kit.turning import bead, loft, ring, stud, sweep
 
-SKIN, ROSE, BLUSH, TEAL = "#fbdcc6", "#c42a6c", "#f4a8c0", "#22b0a8"
-LAVENDER = ("#7660a8", "#e2d6f6")
+SKIN, ROSE, BLUSH, TEAL = "#ffdcc4", "#c42a6c", "#f4a8c0", "#22b0a8"
+LAVENDER = ("#9078c0", "#dcccf6")
 MOUTH = Mouth(3.5, 0.5, smirk=0.5)
-EYES = Eyes(4.7, 1.8, 9.2, 3.1, "#2fae7a", "#9a78d0", upper=0.3, lower=-0.8, slant=9, lash=0.1, iris_size=0.58)
+EYES = Eyes(
+    4.7, 1.8, 9.2, 3.1, "#2fae7a", SKIN, make_up="#9a78d0", upper=0.3, lower=-0.8, slant=9, lash=0.1, iris_size=0.58
+)
 
-FACE = (egg((0, 2, 0), (11.3, 12.5, 12))
-        .add(egg((0, -5.5, 3.2), (8, 8.2, 8.4)), 2.5)
-        .add(egg((0, -12.4, 8.4), (2.7, 2.4, 2.6)), 2)
-        .cut(EYES.sockets(), 1.2)
-        .add(egg((6, -3.4, 7.6), (3.5, 2.9, 3.3)).paired(), 1.5)
-        .add(egg((0, -7.5, 10.6), (2.9, 1.9, 1.8)), 1)
-        .add(nose([(3, 11, 0.8), (-1, 12.6, 1.0)], (-2, 15.6, 1.15), (1.3, -3.2, 12.6, 1.05)), 0.9))
-HAIR = union([
-    egg((0, 4, -4.5), (12.4, 12.5, 10.5)),
-    ridge((1.5, 12.6, 7.6, 3.8), (7, 11.8, 5.6, 4.3), (11.5, 10.8, -1, 4.4)).paired(),
-    egg((0, 20, -1.5), (12, 8.5, 10.5)),
-    egg((0, 29.5, -2.5), (7.4, 5.6, 7)),
-    ridge((13.2, 3.5, -4.4, 3.3), (13, 3.5, -8, 3.3)).paired(),
-    ridge((12.6, -2.8, -2, 3), (12, -2.8, -7, 3)).paired(),
-    ridge((11, -8.2, -2, 2.5), (10.4, -8.2, -6, 2.5)).paired(),
-], 0.7)
+FACE = (
+    egg((0, 2, 0), (11.3, 12.5, 12))
+    .add(egg((0, -5.2, 3.2), (8.6, 8.2, 8.4)), 2.5)
+    .add(egg((0, -12.4, 8.4), (2.7, 2.4, 2.6)), 2)
+    .cut(EYES.sockets(), 1.2)
+    .add(egg((6, -3.4, 7.6), (3.5, 2.9, 3.3)).paired(), 1.5)
+    .add(egg((0, -7.5, 10.6), (2.9, 1.9, 1.8)), 1)
+    .add(nose([(3, 11, 0.8), (-1, 12.6, 1.0)], (-2, 15.6, 1.15), (1.3, -3.2, 12.6, 1.05)), 0.9)
+)
+CURLS = union(
+    [
+        ridge((13.2, 3.5, -4.4, 3.3), (13, 3.5, -8, 3.3)),
+        ridge((12.6, -2.8, -2, 3), (12, -2.8, -7, 3)),
+        ridge((11, -8.2, -2, 2.5), (10.4, -8.2, -6, 2.5)),
+    ],
+    0.7,
+).paired()
+HAIR = union(
+    [
+        egg((0, 4, -4.5), (12.4, 12.5, 10.5)),
+        ridge((1.5, 12.6, 7.6, 3.8), (7, 11.8, 5.6, 4.3), (11.5, 10.8, -1, 4.4)).paired(),
+        egg((0, 20, -1.5), (12, 8.5, 10.5)),
+        egg((0, 29.5, -2.5), (7.4, 5.6, 7)),
+        CURLS,
+    ],
+    0.7,
+)
 
 
 def paint_head(c):
     c.fill(SKIN, WOOD)
+    c.blush((10, -2), (7, 11), "#f8b8a8", 0.5)
     c.blush((6.4, -3.6), (3.8, 3.3), "#f0607c", 0.8)
     c.blush((0, -2, 16), (2, 2, 3), "#f08890", 0.5)
     c.blush((5.4, 4), (4.6, 3.6), "#a884d4", 0.75)
@@ -46,13 +60,21 @@ def paint_head(c):
 
 
 def paint_hair(c):
-    c.strands(np.arctan2(c.side, c.z + 2) * 7 - c.y * 0.16, *LAVENDER, 0.4)
+    c.strands(np.arctan2(c.side, c.z + 2) * 4.6 - c.y * 0.2, *LAVENDER, 0.55)
     curl = np.hypot(c.side - np.interp(c.y, (-8.2, -2.8, 3.5), (11, 12.6, 13.2)), wrap(c.y + 2.6, 5.9))
-    c.tint((c.y < 6.5) * (c.side > 8.5) * 0.75, LAVENDER[1])
-    c.patch(np.maximum(np.abs(wrap(curl, 1.2)) - 0.14, c.y - 6.5), LAVENDER[0], -0.3)
-    pearls = np.hypot(wrap(np.arctan2(c.x, c.z + 2) * 11, 1.7), c.y - 21.5 - 2.6 * np.cos(np.arctan2(c.x, c.z + 2) * 3 + np.pi))
-    c.patch(pearls - 0.78, IVORY, 0.5, WOOD)
-    c.patch(np.abs(c.y - 26.6) - 0.9, ROSE, 0.2, CLOTH)
+    curls = CURLS(c.p) < 0.5
+    c.tint(curls, LAVENDER[1])
+    c.height[curls] = 0.4
+    groove = np.where(np.abs(c.n[:, 2]) > 0.55, curl, c.z)
+    c.patch(np.where(curls, np.abs(wrap(groove, 1.3)) - 0.12, 1), LAVENDER[0], -0.3)
+    pearls = np.hypot(
+        wrap(np.arctan2(c.x, c.z + 2) * 11, 1.7), c.y - 21.5 - 2.6 * np.cos(np.arctan2(c.x, c.z + 2) * 3 + np.pi)
+    )
+    c.height[pearls < 0.95] = 0.3
+    c.patch(pearls - 0.95, "#584080")
+    c.patch(pearls - 0.75, "#ffffff", 0.5, WOOD)
+    c.height[np.abs(c.y - 26.6) < 0.9] = 0.5
+    c.patch(np.abs(c.y - 26.6) - 0.9, ROSE, finish=CLOTH)
 
 
 def tiara():
@@ -68,11 +90,22 @@ def tiara():
 
 
 def head():
-    plume = sweep([(6, 24, 3, 0.3), (11, 31, 2, 2.3), (16.5, 34, 1, 3), (21, 31.5, 0.5, 2.2), (22.5, 26.5, 0.5, 0)],
-                  4, paint_plume, 8, 0.3)
-    earring = bead((10.4, -8, 3.4), 1.4, plain(TEAL), 5, 3)
-    return [*head_and_jaw(FACE, MOUTH, paint_head, HAIR, 700), *EYES.pieces(),
-            carve(HAIR, 760, paint_hair, 0.45, FACE, 0.4, detail=1.2), *tiara(), plume, *earring.pair()]
+    plume = sweep(
+        [(6, 24, 3, 0.3), (11, 30.4, 2, 2.3), (16.5, 33, 1, 3), (21, 30.8, 0.5, 2.2), (22.5, 26.5, 0.5, 0)],
+        4,
+        paint_plume,
+        11,
+        0.3,
+    )
+    earring = bead((9.6, -7.4, 2.6), 1.4, plain(TEAL), 6, 4)
+    return [
+        *head_and_jaw(FACE, MOUTH, paint_head, HAIR, 1050),
+        *EYES.pieces(),
+        carve(HAIR, 1000, paint_hair, 0.45, FACE, 0.4, detail=1.2),
+        *tiara(),
+        plume,
+        *earring.pair(),
+    ]
 
 
 def paint_plume(c):
@@ -99,7 +132,7 @@ def paint_gown(c):
     c.height *= neckline > 0
     for drop, radius in ((109.8, 6.2), (107.4, 8.4)):
         angle = np.arctan2(c.x, drop + radius - c.y)
-        pearls = np.hypot(wrap(angle * radius, 1.7), np.hypot(c.x, drop + radius - c.y) - radius) - 0.8
+        pearls = np.hypot(wrap(angle * radius, 1.7), np.hypot(c.x, drop + radius - c.y) - radius) - 0.8 + 3 * (c.z < -2)
         c.patch(pearls - 0.2, "#a8806c")
         c.patch(pearls, "#ffffff", 0.5)
 
@@ -131,7 +164,7 @@ def paint_skirt(c):
 
 
 def paint_fan_collar(c):
-    c.fill(IVORY, CLOTH)
+    c.fill("#f0dcd0", GLASS)  # lace lets the light through
     edge = np.abs(c.v - 0.5)
     c.patch(np.abs(wrap(c.u * 14, 1)) * 3 - 0.12, "#c8a890", -0.2)
     c.patch(np.hypot(wrap(c.u * 14 + 0.5, 1) * 3, (edge - 0.13) * 28) - 0.6, "#b8889c")
@@ -141,10 +174,27 @@ def paint_fan_collar(c):
 def trimmings():
     around = np.linspace(0.95, 2 * np.pi - 0.95, 15)
     rise = 7 - 7 * np.cos(around / 2) ** 2 + 1.2 * (np.arange(15) % 2)
-    fan = loft([ring(around, 111, 10.5, 7), ring(around, 116.5 + rise, 18.5, 16), ring(around, 109, 13, 9)],
-               paint_fan_collar, closed=False, detail=0.8)
+    fan = loft(
+        [ring(around, 111, 10.5, 7), ring(around, 116.5 + rise, 18.5, 16), ring(around, 109, 13, 9)],
+        paint_fan_collar,
+        closed=False,
+        detail=0.8,
+    )
     return [fan, stud(OUTFIT.torso.front(0, 102.5), 2.4, jewel(TEAL), 8)]
 
 
-OUTFIT = Outfit(Torso(17, 11.5, 15.5, 10.5), paint_gown, paint_sleeve, paint_cuff, None, cloth(IVORY), SKIN, ROSE,
-                glove="#f8f0e6", ring=TEAL, sleeve_cut=PUFFED_SLEEVE, cuff_cut=FRILLED_CUFF, skirt=paint_skirt)
+OUTFIT = Outfit(
+    Torso(17, 11.5, 15.5, 10.5),
+    paint_gown,
+    paint_sleeve,
+    paint_cuff,
+    None,
+    cloth(IVORY),
+    SKIN,
+    ROSE,
+    glove="#f8f0e6",
+    ring=TEAL,
+    sleeve_cut=PUFFED_SLEEVE,
+    cuff_cut=FRILLED_CUFF,
+    skirt=paint_skirt,
+)

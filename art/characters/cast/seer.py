@@ -9,23 +9,49 @@ from kit.carving import carve, egg, ridge, union
 from kit.maths import ramp, wrap
 from kit.turning import hoop, stud, sweep
 
-SKIN, VIOLET, TEAL = "#c8865a", "#6c38b0", "#14908c"
+SKIN, VIOLET, TEAL = "#d89868", "#6c38b0", "#14908c"
 RAVEN = ("#14101e", "#484068")
 MOUTH = Mouth(4.2, 1.0, smirk=-0.9)
-EYES = Eyes(4.8, 1.8, 9.3, 3.15, "#f0b428", "#20a8a4", upper=0.46, lower=-0.64, slant=13, lash=0.12, iris_size=0.55)
+EYES = Eyes(
+    4.8,
+    1.8,
+    9.3,
+    3.15,
+    "#f0b428",
+    SKIN,
+    make_up="#20a8a4",
+    upper=0.46,
+    lower=-0.64,
+    slant=13,
+    lash=0.12,
+    iris_size=0.55,
+)
 
-FACE = (egg((0, 2, 0), (11.2, 12.5, 12))
-        .add(egg((0, -5.8, 3.2), (7.8, 8.2, 8.4)), 2.2)
-        .add(egg((0, -12.8, 8.8), (2.9, 2.5, 2.8)), 2)
-        .cut(EYES.sockets(), 1.1)
-        .add(egg((6.8, -2.6, 7.6), (3.6, 2.3, 3.2), (0, 0, 22)).paired(), 1.4)
-        .add(egg((0, -7.5, 10.6), (3.8, 2, 1.9)), 1)
-        .add(nose([(3.4, 11.2, 0.9), (0, 13.6, 1.2)], (-3, 14.8, 1.35), (1.6, -3.6, 12.6, 1.2)), 0.8))
-_WINDINGS = [egg((0, 12.6, -1), (15.2, 5, 13.4), (-10, 0, 19)), egg((0, 12.6, -1), (15.2, 5, 13.4), (-10, 0, -19)),
-             egg((0, 18.5, -2), (13.6, 6.6, 12), (-8, 0, 0)), egg((0, 24, -2.6), (8.4, 4.8, 8))]
+FACE = (
+    egg((0, 2, 0), (11.2, 12.5, 12))
+    .add(egg((0, -5.5, 3.2), (8.3, 8.2, 8.4)), 2.2)
+    .add(egg((0, -12.8, 8.8), (2.9, 2.5, 2.8)), 2)
+    .cut(EYES.sockets(), 1.1)
+    .add(egg((6.8, -2.6, 7.6), (3.6, 2.3, 3.2), (0, 0, 22)).paired(), 1.4)
+    .add(egg((0, -7.5, 10.6), (3.8, 2, 1.9)), 1)
+    .add(nose([(3.4, 11.2, 0.9), (0, 13.6, 1.2)], (-3, 14.8, 1.35), (1.6, -3.6, 12.6, 1.2)), 0.8)
+)
+_WINDINGS = [
+    egg((0, 12.6, -1), (15.2, 5, 13.4), (-10, 0, 19)),
+    egg((0, 12.6, -1), (15.2, 5, 13.4), (-10, 0, -19)),
+    egg((0, 18.5, -2), (13.6, 6.6, 12), (-8, 0, 0)),
+    egg((0, 24, -2.6), (8.4, 4.8, 8)),
+]
 TURBAN = union(_WINDINGS, 0.5)
-HAIR = union([egg((0, -1, -5), (11.8, 12, 9)),
-              ridge((10, 7, -1, 2.4), (11.6, 0, -3.4, 3), (12.4, -7, -3.4, 3.9), (11.6, -13, -2, 3.4), (14.4, -16, 0, 1.6)).paired()], 1.5)
+HAIR = union(
+    [
+        egg((0, -1, -5), (11.8, 12, 9)),
+        ridge(
+            (10, 7, -1, 2.4), (11.6, 0, -3.4, 3), (12.4, -7, -3.4, 3.9), (11.6, -13, -2, 3.4), (14.4, -16, 0, 1.6)
+        ).paired(),
+    ],
+    1.5,
+)
 
 
 def paint_head(c):
@@ -39,7 +65,7 @@ def paint_head(c):
     c.gild(np.maximum(c.disc(0, 7.4, 1.3), -c.disc(0, 8.05, 1.1)))
     MOUTH.paint_lips(c, "#8c1440", 1.5, 1.8, 0.95)
     c.patch(c.line((-1.1, -8.4, 0.15), (0.5, -8.5, 0.2), both=False), "#e07090", soft=0.2)
-    c.patch(np.maximum(8.6 - 0.62 * c.side + 4 - c.y, np.minimum(c.z - 20, 1.5 - c.y)), RAVEN[0], 0.4)
+    c.patch(c.z - 0.5 - 0.055 * np.maximum(c.y + 2, 0) ** 2 + 20 * ramp(c.side, 8.5, 6), RAVEN[0], 0.4)
 
 
 def paint_turban(c):
@@ -53,13 +79,32 @@ def paint_turban(c):
 
 def head():
     brow = laid_on(FACE, [(1.6, 5.2, 0), (2.8, 5.8, 0.55), (6.2, 7.2, 0.6), (8.8, 6.2, 0)], plain(RAVEN[0]), sides=4)
-    earring = hoop((11.4, -7.4, 3), 3.1, 0.45, brass, 10, turn=(0, 25, 0))
-    feather = sweep([(0, 15, 12.4, 0.5), (0, 22, 12, 2.3), (0.6, 29, 10, 2.7), (2.2, 35.5, 9.5, 0)], 4, locks("#b04810", "#ffc850", 8), 6, 0.3)
-    hair = carve(HAIR, 260, lambda c: c.strands(np.arctan2(c.side, c.z + 4) * 7 + np.sin(c.y * 0.5), *RAVEN), 0.5,
-                 FACE.add(TURBAN), detail=0.9)
-    return [*head_and_jaw(FACE, MOUTH, paint_head, TURBAN.add(HAIR), 780), *EYES.pieces(), *brow.pair(), *earring.pair(), hair,
-            carve(TURBAN, 440, paint_turban, 0.45, FACE, 0.3, detail=1.25), feather,
-            stud((0, 14.2, 12.6), 3.2, jewel("#e0243c"), 8, (-8, 0, 0), detail=1.4)]
+    earring = hoop((11.4, -7.4, 3), 3.1, 0.45, brass, 14, turn=(0, 25, 0))
+    feather = sweep(
+        [(0, 15, 12.4, 0.5), (0, 22, 11, 2.3), (0.6, 29, 7.6, 2.7), (2.2, 34.5, 3, 0)],
+        4,
+        locks("#b04810", "#ffc850", 8),
+        6,
+        0.3,
+    )
+    hair = carve(
+        HAIR,
+        300,
+        lambda c: c.strands(np.arctan2(c.side, c.z + 4) * 7 + np.sin(c.y * 0.5), *RAVEN),
+        0.5,
+        FACE.add(TURBAN),
+        detail=0.9,
+    )
+    return [
+        *head_and_jaw(FACE, MOUTH, paint_head, TURBAN.add(HAIR), 1100),
+        *EYES.pieces(),
+        *brow.pair(),
+        *earring.pair(),
+        hair,
+        carve(TURBAN, 640, paint_turban, 0.45, FACE, 0.3, detail=1.25),
+        feather,
+        stud((0, 14.2, 12.6), 3.2, jewel("#e0243c"), 8, (-8, 0, 0), detail=1.4),
+    ]
 
 
 def starry(c, code, a, b):
@@ -84,6 +129,11 @@ def paint_shawl(c):
     c.gild(coins, 0.3)
 
 
+def paint_sleeve(c):
+    starry(c, VIOLET, c.u * 39, c.y)
+    c.gild(np.abs(c.y - 22.6) - 0.8)
+
+
 def paint_cuff(c):
     starry(c, VIOLET, c.u * 32.5, c.y)
     c.patch(17.5 - c.y, TEAL, 0.2, CLOTH)
@@ -98,9 +148,21 @@ def paint_skirt(c):
 
 
 def trimmings():
-    shawl = collar([(117.5, 4.6, 4.6), (115.8, 12, 9), (113.5, 20, 13), (107, 23, 15.6)], 16, paint_shawl, dip=10)
+    shawl = collar([(117.8, 4.2, 4.2), (117.6, 12, 9.4), (116, 21, 13.4), (110, 25, 15.8)], 18, paint_shawl, dip=13)
     return [shawl, stud(OUTFIT.torso.front(0, 89.5, 0.3), 2.8, jewel("#70d8f0"), 8)]
 
 
-OUTFIT = Outfit(Torso(17, 13.5, 14, 12), paint_dress, cloth(VIOLET), paint_cuff, None, cloth(TEAL), SKIN, GOLD,
-                nails="#8c1440", ring="#70d8f0", cuff_cut=BELL_CUFF, skirt=paint_skirt)
+OUTFIT = Outfit(
+    Torso(17, 13.5, 14, 12),
+    paint_dress,
+    paint_sleeve,
+    paint_cuff,
+    None,
+    cloth(TEAL),
+    SKIN,
+    GOLD,
+    nails="#8c1440",
+    ring="#70d8f0",
+    cuff_cut=BELL_CUFF,
+    skirt=paint_skirt,
+)

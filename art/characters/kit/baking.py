@@ -10,7 +10,7 @@ from .raster import bleed, blur, interpolate, rasterise
 _LIGHT = unit((0, 0.72, 0.69))
 _GLINT = unit((-0.15, 0.45, 0.88))
 _BARE_WOOD = colour("#d9ab6e")
-_SHADOW = vec((0.40, 0.25, 0.26))  # warm, so that hollows in a face never turn grey
+_SHADOW = vec((0.50, 0.28, 0.25))  # warm, so that hollows in a face never turn grey
 
 
 def _sky(count):
@@ -52,7 +52,9 @@ def _bumped(n, p, height, mask):
     def slope(values, axis):
         image = np.zeros((SIZE, SIZE) + values.shape[1:], np.float32)
         image[mask] = values
-        ahead, behind = (np.roll(mask, shift, axis)[mask].reshape((-1,) + (1,) * (values.ndim - 1)) for shift in (-1, 1))
+        ahead, behind = (
+            np.roll(mask, shift, axis)[mask].reshape((-1,) + (1,) * (values.ndim - 1)) for shift in (-1, 1)
+        )
         return (np.roll(image, -1, axis)[mask] - values) * ahead + (values - np.roll(image, 1, axis)[mask]) * behind
 
     tilt = 0
@@ -76,19 +78,19 @@ def _weather(base, finish, p, edge):
     base = base * (1 - (grain * (finish == WOOD))[:, None] * vec((0.07, 0.11, 0.14)))
     base *= (1 + (noise(p, 3) - 0.5) * np.where(cloth, 0.14, 0.06) + (noise(p, 0.25) - 0.5) * 0.12 * cloth)[:, None]
     chips = 0.6 * noise(p, (0.5, 1.0, 0.5)) + 0.4 * noise(p, 2.6)
-    worn = ramp(chips + 0.24 * edge, 0.83, 0.88) * wood
+    worn = ramp(chips + 0.24 * edge, 0.83, 0.88) * wood * ramp(base.max(1), 0.35, 0.6)
     base += 0.7 * worn[:, None] * (_BARE_WOOD - base)
     return base * (1 + edge * np.where(cloth, 0.22, 0.08))[:, None]
 
 
-def _light(base, finish, n, openness):
+def _light(base, finish, n, openness, upright):
     metal, glass = finish == METAL, finish == GLASS
-    lit = ramp(n @ _LIGHT, -0.7, 1.0)
-    lit = np.where(metal, 0.25 + 0.75 * ramp(n @ _GLINT, 0.2, 0.95), 0.55 + 0.45 * lit) * (0.12 + 0.88 * openness)
-    lit = np.where(glass, 0.7 + 0.3 * openness, lit)
+    lit = 0.8 + (0.3 + 0.7 * upright) * (ramp(n @ _LIGHT, -0.7, 1.0) - 0.8)
+    lit = np.where(metal, 0.25 + 0.75 * ramp(n @ _GLINT, 0.2, 0.95), 0.6 + 0.4 * lit) * (0.12 + 0.88 * openness**0.85)
+    lit = np.where(glass, 0.85 + 0.1 * openness, lit)
     shaded = base * (_SHADOW + (1.07 - _SHADOW) * lit[:, None])
     gloss = np.select([finish == WOOD, finish == HAIR, metal], [0.11, 0.08, 0.42], 0.0)
-    return shaded + (gloss * np.maximum(n @ _GLINT, 0) ** 26 * openness ** 2)[:, None] * vec((1, 0.95, 0.8))
+    return shaded + (gloss * np.maximum(n @ _GLINT, 0) ** 26 * openness**2)[:, None] * vec((1, 0.95, 0.8))
 
 
 def _paint(piece, faces, weights):
@@ -114,7 +116,7 @@ def bake(groups):
     mask = owner >= 0
     owner, weights = owner[mask], weights[mask]
     local, p, n, base = (np.zeros((len(owner), 3), np.float32) for _ in range(4))
-    height, bulge, finish, openness = (np.zeros(len(owner), np.float32) for _ in range(4))
+    height, bulge, finish, openness, upright = (np.zeros(len(owner), np.float32) for _ in range(5))
 
     texels, first = {}, 0
     for piece in pieces:
@@ -122,6 +124,7 @@ def bake(groups):
         canvas, normals, bulge[own] = _paint(piece, owner[own] - first, weights[own])
         local[own], p[own], n[own] = canvas.p, piece.to_rest(canvas.p), piece.directions_to_rest(normals)
         base[own], height[own], finish[own] = canvas.colour, canvas.height, canvas.finish
+        upright[own] = piece.upright
         first += len(piece.faces)
 
     for group in groups:
@@ -137,5 +140,5 @@ def bake(groups):
     openness = _blurred(openness, mask, 2) * (1 - 0.55 * hollow)
 
     image = np.zeros((SIZE, SIZE, 3), np.float32)
-    image[mask] = _light(_weather(base, finish, local, edge), finish, n, openness)
+    image[mask] = _light(_weather(base, finish, local, edge), finish, n, openness, upright)
     return np.clip(bleed(image, mask, 10), 0, 1)

@@ -9,7 +9,7 @@ WOOD, CLOTH, METAL, GLASS, HAIR = range(5)  # finishes
 
 
 def colour(code):
-    return vec([int(code[i:i + 2], 16) / 255 for i in (1, 3, 5)]) if isinstance(code, str) else vec(code)
+    return vec([int(code[i : i + 2], 16) / 255 for i in (1, 3, 5)]) if isinstance(code, str) else vec(code)
 
 
 class Canvas:
@@ -47,7 +47,7 @@ class Canvas:
 
     def blush(self, centre, radii, code, opacity):
         """A soft dab, on both sides."""
-        offset = np.column_stack([self.side, self.y, self.z])[:, :len(centre)] - vec(centre)
+        offset = np.column_stack([self.side, self.y, self.z])[:, : len(centre)] - vec(centre)
         self.tint(opacity * ramp(length(offset / vec(radii)), 1, 0.15) * (self.z > -2), code)
 
     def _seen_from_front(self, both):
@@ -76,7 +76,7 @@ class Canvas:
         self.height += depth * crest
 
     def folds(self, size, depth):
-        self.height += depth * ramp(np.abs(noise(self.p, size) - 0.5), 0, 0.35)
+        self.height += depth * (2.2 * noise(self.p, size) + 0.5 * noise(self.p, vec(size) / 2))
 
 
 def plain(code, finish=WOOD):
@@ -94,7 +94,9 @@ def jewel(code):
     def paint(canvas):
         canvas.fill(GOLD, METAL)
         canvas.patch(0.5 - canvas.v, code, finish=GLASS, soft=0.02)
-        canvas.tint(ramp(canvas.n[:, 2], 0, 0.5) * (canvas.v > 0.55) * 0.35, "#ffffff")
+        x, y = vec((canvas.x, -canvas.z)) / canvas.side.max()  # a stud is turned lying on its back
+        canvas.tint(0.55 * ramp(y, -0.4, 0.7) * (canvas.v > 0.5), colour(code) * 0.3)
+        canvas.patch(np.hypot(x + 0.22, y - 0.28) - 0.15, "#ffffff", soft=0.05)
 
     return paint
 

@@ -142,7 +142,9 @@ def carve(form, triangles, paint, step=0.35, hidden=None, favour_front=0.0, **op
 
     depths = np.linspace(-50, 50, 2001)
     swollen_depths = np.cumsum(swell(depths)) * 0.05
-    swollen = np.column_stack([vertices[:, :2] * swell(vertices[:, 2:]), np.interp(vertices[:, 2], depths, swollen_depths)])
+    swollen = np.column_stack(
+        [vertices[:, :2] * swell(vertices[:, 2:]), np.interp(vertices[:, 2], depths, swollen_depths)]
+    )
     vertices, faces = _decimate(swollen, quads, triangles)
     vertices[:, 2] = np.interp(vertices[:, 2], swollen_depths, depths)
     vertices[:, :2] /= swell(vertices[:, 2:])

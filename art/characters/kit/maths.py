@@ -32,8 +32,11 @@ def wrap(x, period):
 def rotation(x=0, y=0, z=0):
     """The matrix that turns by degrees about z, then x, then y."""
     (sx, sy, sz), (cx, cy, cz) = np.sin(np.radians([x, y, z])), np.cos(np.radians([x, y, z]))
-    return (vec([[cy, 0, sy], [0, 1, 0], [-sy, 0, cy]]) @ vec([[1, 0, 0], [0, cx, -sx], [0, sx, cx]])
-            @ vec([[cz, -sz, 0], [sz, cz, 0], [0, 0, 1]]))
+    return (
+        vec([[cy, 0, sy], [0, 1, 0], [-sy, 0, cy]])
+        @ vec([[1, 0, 0], [0, cx, -sx], [0, sx, cx]])
+        @ vec([[cz, -sz, 0], [sz, cz, 0], [0, 0, 1]])
+    )
 
 
 def spline(points, count):

@@ -28,6 +28,7 @@ class Piece:
         self.charts = np.zeros(len(faces), int)
         self.matrix, self.offset = np.eye(3, dtype=np.float32), vec((0, 0, 0))
         self.node = None
+        self.upright = True  # false for what turns every way, and so takes no painted light from above
         self.uvs = None
         self.original = None  # a piece whose patch of the atlas this one shares
 
@@ -65,5 +66,8 @@ class Piece:
         """Rest positions, normals and atlas coordinates, three to an anticlockwise triangle."""
         order = slice(None, None, 1 if np.linalg.det(self.matrix) > 0 else -1)
         faces = self.faces[:, order]
-        return (self.to_rest(self.vertices)[faces], self.directions_to_rest(self.normals)[faces],
-                (self.original or self).uvs[:, order])
+        return (
+            self.to_rest(self.vertices)[faces],
+            self.directions_to_rest(self.normals)[faces],
+            (self.original or self).uvs[:, order],
+        )

@@ -15,8 +15,12 @@ def loft(rings, paint, closed=True, **options):
     index = np.arange(rows * columns).reshape(rows, columns)
     a, b, c, d = index[:-1, :-1], index[:-1, 1:], index[1:, 1:], index[1:, :-1]
     left = (np.arange(columns - 1) < (columns - 1) / 2)[None, :, None]  # keeps the diagonals symmetrical
-    faces = np.concatenate([np.where(left, np.stack([a, b, c], -1), np.stack([a, b, d], -1)),
-                            np.where(left, np.stack([a, c, d], -1), np.stack([b, c, d], -1))]).reshape(-1, 3)
+    faces = np.concatenate(
+        [
+            np.where(left, np.stack([a, b, c], -1), np.stack([a, b, d], -1)),
+            np.where(left, np.stack([a, c, d], -1), np.stack([b, c, d], -1)),
+        ]
+    ).reshape(-1, 3)
     points = rings.reshape(-1, 3)
     normals = face_normals(points, faces)
     if np.sum(normals * (points[faces].mean(1) - points.mean(0))) < 0:

@@ -1,0 +1,42 @@
+"""Parts a carving along exact lines, so that the two halves close without a gap."""
+
+import numpy as np
+
+from .maths import vec
+
+
+def _edges(face):
+    return zip(face, face[1:] + face[:1])
+
+
+def _split(face, midpoints):
+    for corner, (a, b) in enumerate(_edges(face)):
+        middle = midpoints.get(frozenset((a, b)))
+        if middle is not None:
+            opposite = face[corner - 1]
+            return _split([a, middle, opposite], midpoints) + _split([middle, b, opposite], midpoints)
+    return [face]
+
+
+def saw(vertices, faces, bounds):
+    """Splits triangles at the border of the region where every function in `bounds` is negative.
+
+    Returns the new vertices and faces, and which of the faces lie in the region.
+    """
+    for bound in bounds:
+        near = np.all([(other(vertices) < 0.01)[faces].any(1) for other in bounds], 0)
+        level, points, midpoints = bound(vertices), list(vertices), {}
+        for a, b in (edge for face in faces[near].tolist() for edge in _edges(face)):
+            if level[a] * level[b] < 0 and frozenset((a, b)) not in midpoints:
+                midpoints[frozenset((a, b))] = len(points)
+                along = np.linspace(points[a], points[b], 200)[1:-1]
+                points.append(along[np.argmin(np.abs(bound(along)))])
+        vertices, faces = vec(points), np.array([part for face in faces.tolist() for part in _split(face, midpoints)])
+    inside = np.all([bound(vertices)[faces].mean(1) < 0 for bound in bounds], 0)
+    return vertices, faces, inside
+
+
+def border(faces, inside):
+    """The directed edges along which the `inside` faces meet the others."""
+    outer = {edge for face in faces[~inside].tolist() for edge in _edges(face)}
+    return np.array([(a, b) for face in faces[inside].tolist() for a, b in _edges(face) if (b, a) in outer])
