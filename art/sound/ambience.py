@@ -65,7 +65,8 @@ def gull(rng):
     def cry(seconds, hertz):
         count = samples(seconds)
         pitch = hertz * curve(count, 0.7, 1.1, 1.02, 0.92, 0.8, 0.68) * (1 + 0.02 * wander(rng, count, 120))
-        return sum(level * glide(pitch * k) for k, level in enumerate((0.5, 1, 0.6, 0.25), 1)) * curve(count, 0, 1, 0.8, 0.5, 0)
+        call = sum(level * glide(pitch * k) for k, level in enumerate((0.5, 1, 0.6, 0.25), 1))
+        return call * curve(count, 0, 1, 0.8, 0.5, 0)
 
     cries = ((0, 0.55, 1), (0.75, 0.24, 0.7), (1.08, 0.22, 0.6), (1.4, 0.22, 0.4))
     return lowpass(mix(*((at, level * cry(seconds, 1050 - 60 * at)) for at, seconds, level in cries)), 2400)

@@ -79,7 +79,8 @@ def cup_close(rng):
 def cup_shake(rng):
     """In step with the puppet's Shake clip, as `drink` is with its Drink."""
     shakes = [(0.22 + 0.105 * shake, (0.7, 0.4)[shake % 2] * cup_rattle(rng)) for shake in range(9)]
-    return mix((0, 0.4 * cup_open(rng)), *shakes, (1.4, 1.2 * cup_close(rng)), (1.42, 0.4 * scatter(rng, 7, 0.2, lambda: die_hit(rng))))
+    return mix((0, 0.4 * cup_open(rng)), *shakes, (1.4, 1.2 * cup_close(rng)),
+               (1.42, 0.4 * scatter(rng, 7, 0.2, lambda: die_hit(rng))))
 
 
 def cup_open(rng):
@@ -110,7 +111,8 @@ def gun_empty(rng):
 
 
 def gun_reload(rng):
-    spin = [(0.62 + 0.022 * click + 0.0016 * click**2, 0.4 * 0.95**click * latch(rng, 2700, 0.03)) for click in range(15)]
+    spin = [(0.62 + 0.022 * click + 0.0016 * click**2, 0.4 * 0.95**click * latch(rng, 2700, 0.03))
+            for click in range(15)]
     return mix((0, 0.7 * latch(rng, 1900)), (0.24, 0.2 * rub(rng, 0.12, 2500, 6500)),
                (0.35, 0.6 * strike(rng, STEEL, 2450, 0.16)), *spin, (1.38, latch(rng, 1300, 0.12)),
                (1.38, 0.4 * thump(140, 0.08)))

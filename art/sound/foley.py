@@ -28,7 +28,8 @@ def burst(rng, seconds, low, high):
 def strike(rng, material, hertz, seconds, contact=0.5):
     """A knock on something that rings at `hertz`; `contact` is the share of the click of the touch itself."""
     t = timeline(seconds)
-    ring = sum(strength * rng.uniform(0.7, 1) * np.sin(2 * np.pi * hertz * ratio * t) * np.exp(-6.9 * t / (seconds * share))
+    ring = sum(strength * rng.uniform(0.7, 1) * np.sin(2 * np.pi * hertz * ratio * t)
+               * np.exp(-6.9 * t / (seconds * share))
                for ratio, strength, share in material if hertz * ratio < 16000)
     return unit(mix((0, unit(ring)), (0, contact * burst(rng, 0.02, hertz, min(hertz * 12, 14000)))))
 

@@ -84,8 +84,8 @@ MATCH = Piece(88, 8, (
     Part(band.CELESTA, -7, -0.4, """
         A5:2 D6:3 E6:1 F6:2 | E6:1 F6:1 D6:6 | r:8 | r:4 A5:1 G#5:1 A5:2 | F6:3 E6:1 D6:4 | r:8 |
         E6:2 C#6:1 Bb5:1 A5:4 | r:8 |""", first_bar=16),
-    Part(band.CELLO, -4, 0.25, "D3:6 E3:2 | F3:6 A3:2 | Bb3:6 A3:2 | G3:8 | G3:6 Bb3:2 | Eb3:8 | E3:6 G3:2 | C#3:6 r:2 |",
-         first_bar=24),
+    Part(band.CELLO, -4, 0.25,
+         "D3:6 E3:2 | F3:6 A3:2 | Bb3:6 A3:2 | G3:8 | G3:6 Bb3:2 | Eb3:8 | E3:6 G3:2 | C#3:6 r:2 |", first_bar=24),
     Part(band.TREMOLO, -15, -0.5, "D5:8 | D5:8 | Eb5:8 | Eb5:8 | E5:8 | E5:6 r:2 |", first_bar=26),
 ))
 

@@ -1,7 +1,5 @@
 #include "engine/audio/audio_source.h"
 
-#include "engine/scene/registry.h"
-
 namespace engine {
 
 void AudioSource::Play() {
@@ -59,14 +57,14 @@ std::optional<int> AudioSource::PositionOf(const Playback& playback) const {
 }
 
 void AudioSource::OnEnable() {
-  Registry<AudioSource>::Of(engine()).Add(*this);
+  Registered::OnEnable();
   if (playOnEnable) {
     Play();
   }
 }
 
 void AudioSource::OnDisable() {
-  Registry<AudioSource>::Of(engine()).Remove(*this);
+  Registered::OnDisable();
   Stop();
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
-#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ namespace engine {
 /// It only notes when each sound began: what is playing, and where, follows from the real-time clock. A sound
 /// output, if there is one, mirrors the live sources. Everything stops when the source is disabled or its
 /// object is switched off, and nothing starts until it is on again.
-class AudioSource : public Component {
+class AudioSource : public Registered<AudioSource> {
  public:
   /// One run of a clip.
   struct Playback {
