@@ -188,7 +188,7 @@ void TextInput::DrawLine(Painter& painter, Vec2 size) {
   Painter clipped = painter.Clipped();
   clipped.DrawText({-scroll_, (size.y - shaped_->metrics.size.y) / 2}, shaped_, 1);
 
-  const float height = style.size * 1.2f;
+  const float height = style.size * TextBlock::kLineEms;
   const float bottom = (size.y - height) / 2;
   clipped.DrawImage({compositionX_ - scroll_, bottom}, {caretX_ - compositionX_, kCaretWidth}, style.color);
   if (focused_ && std::fmod(clock().realNow() - lastEdit_, kBlinkPeriod) < kBlinkPeriod * 0.6) {

@@ -92,13 +92,12 @@ void TextBlock::AppendRich(std::string_view markup) {
 
 TextMetrics EstimateText(const TextBlock& block) {
   constexpr float kAdvanceEms = 0.5f;
-  constexpr float kLineEms = 1.2f;
   TextMetrics metrics;
   for (const std::string& paragraph : Split(block.text, '\n')) {
     const float width = static_cast<float>(DecodeUtf8(paragraph).size()) * kAdvanceEms * block.style.size;
     const float lines = block.wrapWidth > 0 ? std::max(std::ceil(width / block.wrapWidth), 1.0f) : 1;
     metrics.size.x = std::max(metrics.size.x, width / lines);
-    metrics.size.y += lines * kLineEms * block.style.size;
+    metrics.size.y += lines * TextBlock::kLineEms * block.style.size;
   }
   metrics.spriteCenters.assign(block.sprites.size(), metrics.size / 2.0f);
   return metrics;

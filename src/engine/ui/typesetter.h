@@ -14,6 +14,8 @@ struct TextBlock {
   /// Stands in the text for a sprite, and takes a square of this many ems.
   static constexpr std::string_view kSpriteMark = "\uFFFC";
   static constexpr float kSpriteEms = 1.15f;
+  /// Lines are this high in every font, so that a fallback font moves nothing.
+  static constexpr float kLineEms = 1.2f;
 
   struct ColorSpan {
     std::size_t begin;  // bytes
