@@ -107,7 +107,14 @@ class Document:
         return self._append("textures", {"source": image})
 
     def add_material(
-        self, name, colour=(1, 1, 1, 1), texture=None, roughness=0.8, unlit=False, alpha_mode="OPAQUE", double_sided=False
+        self,
+        name,
+        colour=(1, 1, 1, 1),
+        texture=None,
+        roughness=0.8,
+        unlit=False,
+        alpha_mode="OPAQUE",
+        double_sided=False,
     ):
         surface = {"baseColorFactor": list(colour), "metallicFactor": 0, "roughnessFactor": roughness}
         if texture is not None:

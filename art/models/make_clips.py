@@ -55,7 +55,13 @@ def main():
     at_rest = body.solve(body.REST)
     for name in ("Hammer", "Cylinder"):
         nodes[name] = document.add_node(name, nodes["GunSocket"], at_rest[name])
-    for prefix, performances in (("Cards", cards), ("Dice", dice), ("Roulette", roulette), ("Display", display), ("Head", head)):
+    for prefix, performances in (
+        ("Cards", cards),
+        ("Dice", dice),
+        ("Roulette", roulette),
+        ("Display", display),
+        ("Head", head),
+    ):
         names = [*_BODY_JOINTS, "Eye", *getattr(performances, "PROPS", ())]
         for clip in performances.clips():
             document.add_animation(prefix + clip.name, list(_channels(clip, names, nodes)))

@@ -92,7 +92,9 @@ def _reach(local, joints, target, pole):
 
 def _pose_trunk(local, pose):
     for name, share, hunch in ((rig.PELVIS, 0.2, -0.6), ("Spine", 0.35, 0.4), ("Chest", 0.45, 0.8)):
-        local[name] = local[name] @ placed((0, 0, 0), *np.multiply(pose["torso"], share)) @ turn(X, hunch * pose["hunch"])
+        local[name] = (
+            local[name] @ placed((0, 0, 0), *np.multiply(pose["torso"], share)) @ turn(X, hunch * pose["hunch"])
+        )
     head = placed((0, 0, 0), *pose["head"])
     _orient(local, "Neck", blend(_world(local, "Chest"), head, 0.45))
     _orient(local, "Head", head)
@@ -103,7 +105,12 @@ def _pose_trunk(local, pose):
 def _pose_legs(local, pose):
     for side, sign in rig.SIDES.items():
         foot = placed(rig.position("Foot" + side), -pose["heel"] * (side == "R"), sign * 25 * pose["knees"])
-        _reach(local, [name + side for name in ("Thigh", "Shin", "Foot")], foot, np.array((sign * (0.1 + 0.5 * pose["knees"]), 0.6, 0.8)))
+        _reach(
+            local,
+            [name + side for name in ("Thigh", "Shin", "Foot")],
+            foot,
+            np.array((sign * (0.1 + 0.5 * pose["knees"]), 0.6, 0.8)),
+        )
 
 
 def _place_props(local, pose):
@@ -135,7 +142,7 @@ def solve(pose):
         for name, rotation in hands.finger_turns(pose[fingers], side).items():
             local[name] = local[name] @ rotation
     local["CardsSocket"] = np.linalg.inv(hands.CARDS_GRIP)
-    local["HeldGunSocket"] = blend(np.linalg.inv(_world(local, "HandR")) @ local["GunSocket"], np.linalg.inv(hands.GUN_GRIP), pose["on_gun"] >= 1)
+    local["HeldGunSocket"] = np.linalg.inv(_world(local, "HandR")) @ local["GunSocket"]
     local["HeadPivot"] = turn(X, pose["look"][0]) @ turn(Z, pose["look"][1])
     local["Hammer"] = frame(revolver.HAMMER) @ turn(X, -42 * pose["hammer"])
     local["Cylinder"] = frame(revolver.CYLINDER) @ turn(Z, pose["cylinder"])

@@ -42,7 +42,14 @@ def _throw():
     clip.arc(0, 0.28, right=(-0.05, 0.03, 0))
     clip.to(0.22, 0.34, right_fingers=hands.PINCHING)
     clip.to(0.3, 0.42, right=shifted(plucking, 0.03, 0.04, -0.02))
-    clip.to(0.4, 0.66, snap, right=hand((-0.17, 0.98, 0.58), (-0.15, 0.12, 1), (0.45, -0.9, 0)), torso=(15, 10, 0), head=(3, 0, -5))
+    clip.to(
+        0.4,
+        0.66,
+        snap,
+        right=hand((-0.17, 0.98, 0.58), (-0.15, 0.12, 1), (0.45, -0.9, 0)),
+        torso=(15, 10, 0),
+        head=(3, 0, -5),
+    )
     clip.to(0.45, 0.58, right_fingers=hands.OPEN)
     clip.to(0.45, 1.0, left=shifted(HOLD["left"], 0.04, 0, 0.03))
     clip.to(0.85, 1.4, **pick(HOLD, "left", "right", "right_fingers", *_BODY))

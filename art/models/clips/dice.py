@@ -22,16 +22,21 @@ def _tilted_cup(degrees):
     return CUP_DOWN @ rim @ turn(X, degrees) @ np.linalg.inv(rim)
 
 
-COVERED = {**REST, "on_cup": 1, "right_fingers": hands.ON_CUP, "left": hand((0.25, 0.818, 0.25), (-0.5, -0.06, 0.87), (-0.08, -1, 0))}
+COVERED = {
+    **REST,
+    "on_cup": 1,
+    "right_fingers": hands.ON_CUP,
+    "left": hand((0.25, 0.818, 0.25), (-0.5, -0.06, 0.87), (-0.08, -1, 0)),
+}
 PEEK = {
     **COVERED,
-    "cup": _tilted_cup(46),
+    "cup": _tilted_cup(53),
     "left": hand((0.145, 0.84, 0.35), (-0.1, 0.05, 1), (-1, -0.12, 0)),
     "left_fingers": hands.RESTING * 0.5,
     "torso": (11, 0, 0),
     "hunch": 8,
     "head": (24, 0, 5),
-    "eye": eye((0, 1.34, -0.17), 21),
+    "eye": eye((0, 1.43, -0.12), 25),
 }
 SHOWN = {**COVERED, "cup": placed((-0.23, rig.TABLE_TOP, 0.46), yaw=-22), "torso": (1, -4, 0), "head": (6, 0, 0)}
 
@@ -100,11 +105,21 @@ def _drain(clip, bottle):
     clip.to(1.1, 1.9, torso=(-8, 0, 0), head=(-25, 14, 0), **{bottle: _at_lips(92)})
     clip.to(0.8, 1.7, eye=eye((0, 1.40, -0.22), 2))
     clip.swing(1.25, 2.1, 3, head=(3, 0, 0), shrug=3, eye=(0, 0.004, 0))
-    clip.to(2.1, 2.45, carried=0, torso=(2, 0, 0), head=(0, 0, 0), eye=REST["eye"], **{bottle: placed((0.24, 1.0, 0.40), -10, -10)})
+    clip.to(
+        2.1,
+        2.45,
+        carried=0,
+        torso=(2, 0, 0),
+        head=(0, 0, 0),
+        eye=REST["eye"],
+        **{bottle: placed((0.24, 1.0, 0.40), -10, -10)}
+    )
 
 
 def _convulse(clip, start, end):
-    clip.swing(start, end, round((end - start) * 4), dying=True, torso=(0, 9, 4), head=(0, 26, 10), shrug=5, eye=(0.012, 0, 0))
+    clip.swing(
+        start, end, round((end - start) * 4), dying=True, torso=(0, 9, 4), head=(0, 26, 10), shrug=5, eye=(0.012, 0, 0)
+    )
 
 
 def _drink():
@@ -117,7 +132,9 @@ def _drink():
     clip.to(2.9, 3.1, left_fingers=hands.FIST)
     _convulse(clip, 2.55, 3.5)
     for cough in (3.15, 3.5):
-        clip.arc(cough, cough + 0.3, torso=(6, 0, 0), head=(20, 0, 0), hunch=6, left=(0, -0.02, 0.05), eye=(0, -0.012, 0.01))
+        clip.arc(
+            cough, cough + 0.3, torso=(6, 0, 0), head=(20, 0, 0), hunch=6, left=(0, -0.02, 0.05), eye=(0, -0.012, 0.01)
+        )
     clip.to(3.8, 4.45, **pick(COVERED, "left", "left_fingers", *_BODY))
     return clip
 

@@ -16,7 +16,13 @@ _BODY = ("torso", "head", "shrug", "hunch")
 UNARMED = {**REST, "gun": scaled(_AT_HIP, _OUT_OF_SIGHT)}
 ARMED = {**REST, "gun": gestures.GUN_SHOWN, "on_gun": 1, "right_fingers": hands.ON_GUN}
 _AIMS = {
-    "Myself": {"gun": gestures.GUN_AT_TEMPLE, "carried": 1, "head": (0, 4, -6), "torso": (0, 0, -2), "eye": gestures.EYE_AT_GUNPOINT},
+    "Myself": {
+        "gun": gestures.GUN_AT_TEMPLE,
+        "carried": 1,
+        "head": (0, 4, -6),
+        "torso": (0, 0, -2),
+        "eye": gestures.EYE_AT_GUNPOINT,
+    },
     "Forward": {"gun": placed((-0.19, 1.12, 0.58), -3, 8), "torso": (6, 14, 0), "head": (3, 0, 7)},
     "Left": {"gun": placed((0.16, 1.12, 0.53), -5, 61), "torso": (6, 36, 0), "head": (3, 42, 7)},
     "Right": {"gun": placed((-0.53, 1.12, 0.44), -8, -40), "torso": (4, -14, 0), "head": (3, -42, 7)},
@@ -30,7 +36,14 @@ def _aiming(direction, aim):
     ready.breathe()
     ready.swing(0, 3.6, 1, gun=(0, 0.005, 0))
 
-    tense = {**pose, "shrug": 10, "hunch": 6, "right_fingers": hands.TRIGGER_PULLED, "left_fingers": hands.FIST, "left": shifted(pose["left"], y=0.04)}
+    tense = {
+        **pose,
+        "shrug": 10,
+        "hunch": 6,
+        "right_fingers": hands.TRIGGER_PULLED,
+        "left_fingers": hands.FIST,
+        "left": shifted(pose["left"], y=0.04),
+    }
     cocked = Clip("Hold" + direction, 1.0, tense, loop=True)
     gestures.tremble(cocked, 0, 1, "gun", 0.003)
 
@@ -46,7 +59,7 @@ def _draw():
     """Brings the revolver up from beside the stool."""
     clip = Clip("Draw", 0.8, UNARMED)
     clip.to(0, 0.3, right=_AT_HIP @ hands.GUN_GRIP, torso=(4, -10, 7), head=(12, -18, 0))
-    clip.arc(0, 0.3, right=(-0.06, 0.04, -0.06))
+    clip.arc(-0.08, 0.3, right=(-0.06, 0.06, -0.06))
     clip.to(0.24, 0.3, gun=_AT_HIP, right_fingers=hands.ON_GUN)
     clip.to(0.3, 0.301, on_gun=1)
     clip.to(0.32, 0.75, **pick(ARMED, "gun", *_BODY))
@@ -88,7 +101,15 @@ def _left_arm(name, controls, shaking):
 def _arm_cut():
     """The arm is flung back, stared at and shaken, and is drawn to the chest by 2.8 s."""
     clip = Clip("ArmCut", 2.8, {**UNARMED, **_SHIELDING})
-    clip.to(0, 0.2, snap, left=hand((0.46, 1.38, 0.05), (0.3, 1, -0.3), (0, 0, 1)), torso=(-12, 16, 0), head=(-22, 0, 0), shrug=14)
+    clip.to(
+        0,
+        0.2,
+        snap,
+        left=hand((0.46, 1.38, 0.05), (0.3, 1, -0.3), (0, 0, 1)),
+        torso=(-12, 16, 0),
+        head=(-22, 0, 0),
+        shrug=14,
+    )
     clip.arc(0, 0.5, eye=(0.02, 0.01, -0.05))
     clip.to(0.45, 0.9, left=hand((0.15, 1.16, 0.36), (-0.3, 0.8, 0.5), (0, 0, -1)), torso=(0, 4, 0), head=(10, 18, -8))
     clip.to(0.2, 0.5, right=hand((-0.30, 1.02, 0.30), (0.1, 0.8, 0.6), (0.5, -0.4, 0.7)), right_fingers=hands.OPEN)

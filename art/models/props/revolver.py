@@ -33,14 +33,29 @@ def _barrel():
         (0.0090, 0.216, _SOOT),
         (0, 0.212, _SOOT),
     ]
-    tube = lathe([ring[:2] for ring in rings], 8, [ring[2] for ring in rings]).turned(_Y_TO_Z).moved((0, BORE_HEIGHT, 0))
-    rod = lathe([(0.007, 0.10), (0.007, 0.175), (0, 0.18)], 5, [_STEEL, _WORN, _WORN]).turned(_Y_TO_Z).moved((0, 0.068, 0))
+    tube = (
+        lathe([ring[:2] for ring in rings], 8, [ring[2] for ring in rings]).turned(_Y_TO_Z).moved((0, BORE_HEIGHT, 0))
+    )
+    rod = (
+        lathe([(0.007, 0.10), (0.007, 0.175), (0, 0.18)], 5, [_STEEL, _WORN, _WORN])
+        .turned(_Y_TO_Z)
+        .moved((0, 0.068, 0))
+    )
     sight = _side_plate([(0.188, 0.099), (0.214, 0.099), (0.21, 0.119)], 0.006, 0.002, _BRASS, _BRIGHT_BRASS)
     return tube + rod + sight
 
 
 def _frame():
-    outline = [(-0.016, 0.038), (0.026, 0.028), (0.098, 0.034), (0.116, 0.06), (0.112, 0.11), (0.028, 0.113), (0.01, 0.08), (-0.012, 0.062)]
+    outline = [
+        (-0.016, 0.038),
+        (0.026, 0.028),
+        (0.098, 0.034),
+        (0.116, 0.06),
+        (0.112, 0.11),
+        (0.028, 0.113),
+        (0.01, 0.08),
+        (-0.012, 0.062),
+    ]
     return _side_plate(outline, 0.032, 0.005, _BRASS, _BRIGHT_BRASS)
 
 
@@ -55,9 +70,19 @@ def _guard():
 
 
 def _grip():
-    outline = [(-0.046, -0.058), (0.006, -0.058), (0.008, -0.01), (0.026, 0.034), (-0.008, 0.056), (-0.029, 0.024), (-0.042, -0.018)]
+    outline = [
+        (-0.046, -0.058),
+        (0.006, -0.058),
+        (0.008, -0.01),
+        (0.026, 0.034),
+        (-0.008, 0.056),
+        (-0.029, 0.024),
+        (-0.042, -0.018),
+    ]
     cap = [(-0.05, -0.054), (-0.044, -0.07), (0.004, -0.07), (0.011, -0.054)]
-    return _side_plate(outline, 0.034, 0.011, _IVORY, _OLD_IVORY) + _side_plate(cap, 0.036, 0.004, _BRASS, _BRIGHT_BRASS)
+    return _side_plate(outline, 0.034, 0.011, _IVORY, _OLD_IVORY) + _side_plate(
+        cap, 0.036, 0.004, _BRASS, _BRIGHT_BRASS
+    )
 
 
 def _cylinder():

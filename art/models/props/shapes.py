@@ -59,7 +59,9 @@ def lathe(profile, sides, colours=(1, 1, 1), rows_v=0.0):
     """Turns (radius, y) points, listed up the outside, about Y. Colours and v go by point; u goes round."""
     radius, height = np.transpose(profile)[:, :, None]
     turn = np.linspace(0, 1, sides + 1)
-    points = np.stack(np.broadcast_arrays(radius * np.sin(turn * 2 * np.pi), height, radius * np.cos(turn * 2 * np.pi)), -1)
+    points = np.stack(
+        np.broadcast_arrays(radius * np.sin(turn * 2 * np.pi), height, radius * np.cos(turn * 2 * np.pi)), -1
+    )
     uvs = np.stack(np.broadcast_arrays(turn + 0 * radius, np.reshape(rows_v, (-1, 1))), -1)
     return sheet(points, np.reshape(colours, (-1, 1, 3)), uvs)
 
@@ -137,7 +139,12 @@ def _openness(position, normal, triangles):
 
 def primitive(shape, material, occluder=None, darkest=0.45):
     """Welds a shape, darkening each vertex by how much of its sky `occluder` (or the shape itself) hides."""
-    corners = [shape.points.reshape(-1, 3), _corner_normals(shape.points), shape.colours.reshape(-1, 3), shape.uvs.reshape(-1, 2)]
+    corners = [
+        shape.points.reshape(-1, 3),
+        _corner_normals(shape.points),
+        shape.colours.reshape(-1, 3),
+        shape.uvs.reshape(-1, 2),
+    ]
     vertices, indices = np.unique(np.round(np.hstack(corners), 5) + 0.0, axis=0, return_inverse=True)
     positions, normals, colours, uvs = np.split(vertices, (3, 6, 9), axis=1)
     triangles = (occluder or shape).points

@@ -20,7 +20,9 @@ def _single_mesh(name, shape, roughness, picture=None, darkest=0.45):
     document = gltf.Document()
     texture = None
     if picture:
-        png = subprocess.run(["rsvg-convert", Path(__file__).with_name(picture)], check=True, capture_output=True).stdout
+        png = subprocess.run(
+            ["rsvg-convert", Path(__file__).with_name(picture)], check=True, capture_output=True
+        ).stdout
         texture = document.add_texture(png)
     material = document.add_material(name, texture=texture, roughness=roughness)
     document.add_node(name, mesh=document.add_mesh(name, [primitive(shape, material, darkest=darkest)]))

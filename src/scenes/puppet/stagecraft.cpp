@@ -21,7 +21,10 @@ OwnView::Arm OwnView::MakeArm(const Object& root, const std::string& side) const
   const Vec3 toWrist = forearm.Require("Hand" + side).localPosition();
   const Quat straighten(glm::normalize(toElbow), glm::normalize(toWrist));
 
-  Object& standIn = forearm.CreateChild("StraightUpperArm" + side);
+  // Drawn out along the forearm's axis, so that not even a pointing arm shows its shoulder.
+  Object& stretch = forearm.CreateChild("Stretch");
+  stretch.SetLocalScale({1, 1, 1.8F});
+  Object& standIn = stretch.CreateChild("StraightUpperArm");
   standIn.SetLocalRotation(straighten);
   standIn.SetLocalPosition(straighten * -toElbow);
 
