@@ -1,0 +1,145 @@
+#include "scenes/puppet/puppet.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/test_engine.h"
+
+namespace quibbet::scenes {
+namespace {
+
+using testing::ElementsAre;
+
+class PuppetTest : public testing::Test {
+ protected:
+  void Seat(PuppetRole role, int skin = 0) {
+    game.world().Instantiate("Seat", [&](Object& root) { puppet = BuildPuppet(root, skin, role); });
+    Play(0.1);
+  }
+
+  void Play(double seconds) {
+    game.StepSeconds(seconds);
+    ApplyPoses(game);
+  }
+
+  void Set(AnimatorName parameter, bool value) { puppet.animator->SetBool(parameter, value); }
+
+  static Vec3 PointOf(const Object& object, Vec3 local) { return object.worldMatrix() * Vec4(local, 1); }
+  Vec3 HeadCentre() const { return PointOf(*puppet.headJoint, {0, 0.12F, 0.02F}); }
+
+  /// How far from `target` a shot would pass; far when it is behind the muzzle.
+  float Miss(Vec3 target) const {
+    const Vec3 along = puppet.muzzle->worldRotation() * Vec3(0, 0, 1);
+    const Vec3 offset = target - puppet.muzzle->worldPosition();
+    return glm::distance(offset, along * std::max(glm::dot(offset, along), 0.0F));
+  }
+
+  static bool Drawn(const Object& object) { return object.GetInTree<MeshRenderer>().front()->live(); }
+
+  support::TestEngine game;
+  Puppet puppet;
+};
+
+TEST_F(PuppetTest, EverySkinFitsTheClipsOfEveryRole) {
+  for (int skin = -1; skin <= kPuppetSkins; ++skin) {
+    for (const auto role : {PuppetRole::Display, PuppetRole::Cards, PuppetRole::Dice, PuppetRole::Roulette}) {
+      Seat(role, skin);
+      Set("Winner", true);
+      Play(1);
+      EXPECT_GT(puppet.leftHandJoint->worldPosition().y, HeadCentre().y) << "skin " << skin;
+    }
+  }
+}
+
+TEST_F(PuppetTest, RevolverIsAtTheHeadForThePullAndBackOnTheTableAfterIt) {
+  Seat(PuppetRole::Cards);
+  std::vector<PuppetCue> cues;
+  puppet.cues->reached.Add([&](PuppetCue cue) { cues.push_back(cue); });
+  const Vec3 onTable = puppet.gun->worldPosition();
+  puppet.headAnimator->SetEnabled(true);
+
+  Set("Roulet", true);
+  Play(6);
+  puppet.headAnimator->CrossFade("看右边", 0.25F);
+  Play(1);
+  EXPECT_LT(Miss(HeadCentre()), 0.06F);
+  EXPECT_NEAR(glm::distance(puppet.muzzle->worldPosition(), HeadCentre()), 0.13F, 0.02F);
+
+  Set("Roulet", false);
+  Play(3.5);
+  EXPECT_LT(glm::distance(puppet.gun->worldPosition(), onTable), 0.002F);
+
+  Set("Roulet", true);
+  Play(7);
+  Set("Dead", true);
+  Set("Roulet", false);
+  Play(5);
+  EXPECT_THAT(cues, ElementsAre(PuppetCue::Cock, PuppetCue::EmptyClick, PuppetCue::PutDown, PuppetCue::Cock,
+                                PuppetCue::Shot));
+}
+
+TEST_F(PuppetTest, OnlyTheOwnEyeSeesUnderTheCupAndPastTheTorso) {
+  Seat(PuppetRole::Dice);
+  Set("Look", true);
+  Play(1);
+  EXPECT_FALSE(Drawn(*puppet.dice[0]));
+  EXPECT_TRUE(Drawn(*puppet.torsoMesh));
+
+  Object& camera = puppet.eye->CreateChild("Camera");
+  camera.Add<Camera>();
+  Play(0.1);
+  EXPECT_TRUE(Drawn(*puppet.dice[0]));
+  EXPECT_FALSE(Drawn(*puppet.torsoMesh));
+
+  game.world().Create("Spectator").Add<Camera>().priority = 1;
+  Play(0.1);
+  EXPECT_FALSE(Drawn(*puppet.dice[0]));
+  EXPECT_TRUE(Drawn(*puppet.torsoMesh));
+
+  Set("Show", true);
+  Play(0.1);
+  EXPECT_TRUE(Drawn(*puppet.dice[0]));
+}
+
+TEST_F(PuppetTest, BottleTakenByTheRulesIsStillDrunk) {
+  for (const bool fatal : {false, true}) {
+    Seat(PuppetRole::Dice);
+    Object& token = *puppet.bottles.at(fatal ? 1 : 0);
+    const Object& bottle = token.parent()->Require("Bottle");
+    token.SetActive(false);
+    Set("Drink", true);
+    Play(0.05);
+    Set("Dead", fatal);
+    Play(0.95);
+    Set("Drink", fatal);
+
+    Play(0.8);
+    EXPECT_TRUE(Drawn(bottle));
+    EXPECT_LT(glm::distance(PointOf(bottle, {0, 0.21F, 0}), PointOf(*puppet.headJoint, {0, 0.045F, 0.14F})),
+              0.02F);
+    Play(4);
+    EXPECT_FALSE(Drawn(bottle));
+    EXPECT_EQ(puppet.animator->CurrentState(), fatal ? "Dead" : "Idle");
+  }
+}
+
+TEST_F(PuppetTest, RouletteAimFindsTheSeatInEachDirection) {
+  Seat(PuppetRole::Roulette);
+  Set("HaveGun", true);
+  const Vec3 heads[] = {{0, 1.34F, 0.02F}, {0, 1.34F, 1.94F}, {0.96F, 1.34F, 0.98F}, {-0.96F, 1.34F, 0.98F}};
+  for (int direction = 0; const Vec3& head : heads) {
+    puppet.animator->SetInteger("Direction", direction);
+    Play(1.5);
+    EXPECT_LT(Miss(head), 0.12F) << "direction " << direction;
+    ++direction;
+  }
+
+  Set("HaveGun", false);
+  Play(2.5);
+  EXPECT_EQ(puppet.animator->CurrentState(), "Idle");
+}
+
+}  // namespace
+}  // namespace quibbet::scenes
