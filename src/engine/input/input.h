@@ -50,7 +50,7 @@ class Input {
   // Feeding.
 
   void Feed(InputEvent event) { queue_.push_back(std::move(event)); }
-  /// Lets go of every key and pointer, as when the window loses the focus.
+  /// Lets go of every key and of the free screen, as when the window loses the focus.
   void ReleaseAll();
 
   /// Holds a virtual button until a matching ReleaseButton.

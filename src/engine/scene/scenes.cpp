@@ -18,6 +18,7 @@ void Scenes::Load(std::string_view name) {
 
 std::shared_ptr<const SceneLoad> Scenes::LoadInBackground(std::string_view name) {
   pending_ = name;
+  backgroundFrames_ = 0;
   return background_ = std::make_shared<SceneLoad>();
 }
 
@@ -38,10 +39,11 @@ void Scenes::LoadNow(std::string_view name) {
 void Scenes::RunPendingLoad() {
   constexpr float kReady = 0.9f;
   constexpr float kProgressPerFrame = 0.3f;
+  constexpr int kBackgroundFrames = 4;  // the last lets a progress bar be drawn full
   if (pending_.empty()) {
     return;
   }
-  if (background_ && background_->progress < kReady) {
+  if (background_ && ++backgroundFrames_ <= kBackgroundFrames) {
     background_->progress = std::min(kReady, background_->progress + kProgressPerFrame);
     return;
   }

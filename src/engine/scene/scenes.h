@@ -54,6 +54,7 @@ class Scenes {
   std::string active_;
   std::string pending_;
   std::shared_ptr<SceneLoad> background_;
+  int backgroundFrames_ = 0;
 };
 
 }  // namespace engine
