@@ -32,6 +32,8 @@ struct Material {
   Color tint{1, 1, 1, 0};
   /// Smears the texture until nothing on it can be read.
   bool blurred = false;
+  /// The renderer reads three: "_Opacity" (default 1) multiplies alpha unless the surface is opaque, and
+  /// "_EffectActive" times "_Timer" adds to the strength of the tint.
   std::map<std::string, float, std::less<>> floats{};
 
   void SetFloat(std::string_view property, float value);

@@ -1,24 +1,21 @@
 #include "engine/render/mesh.h"
 
 namespace engine {
-namespace {
 
-void AddFace(Mesh& mesh, Vec3 center, Vec3 halfRight, Vec3 halfUp, Vec2 uvTopLeft, Vec2 uvBottomRight) {
-  const auto first = static_cast<std::uint32_t>(mesh.positions.size());
+void Mesh::AddRectangle(Vec3 center, Vec3 halfRight, Vec3 halfUp, Vec2 uvTopLeft, Vec2 uvBottomRight) {
+  const auto first = static_cast<std::uint32_t>(positions.size());
   for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-    mesh.positions.push_back(center + halfRight * (2 * corner.x - 1) + halfUp * (1 - 2 * corner.y));
-    mesh.uvs.push_back(glm::mix(uvTopLeft, uvBottomRight, corner));
+    positions.push_back(center + halfRight * (2 * corner.x - 1) + halfUp * (1 - 2 * corner.y));
+    uvs.push_back(glm::mix(uvTopLeft, uvBottomRight, corner));
   }
   for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) {
-    mesh.indices.push_back(first + corner);
+    indices.push_back(first + corner);
   }
 }
 
-}  // namespace
-
 Mesh Mesh::Quad(Vec2 size, Vec2 uvTopLeft, Vec2 uvBottomRight) {
   Mesh mesh{.name = "Quad"};
-  AddFace(mesh, Vec3(0), {size.x / 2, 0, 0}, {0, size.y / 2, 0}, uvTopLeft, uvBottomRight);
+  mesh.AddRectangle(Vec3(0), {size.x / 2, 0, 0}, {0, size.y / 2, 0}, uvTopLeft, uvBottomRight);
   mesh.RecalculateNormals();
   mesh.RecalculateBounds();
   return mesh;
@@ -29,7 +26,7 @@ Mesh Mesh::Box(Vec3 size) {
   const glm::mat3 half(size.x / 2, 0, 0, 0, size.y / 2, 0, 0, 0, size.z / 2);
   for (int axis = 0; axis < 3; ++axis) {
     for (const float side : {1.0F, -1.0F}) {
-      AddFace(mesh, half[axis] * side, half[(axis + 1) % 3] * side, half[(axis + 2) % 3], {0, 0}, {1, 1});
+      mesh.AddRectangle(half[axis] * side, half[(axis + 1) % 3] * side, half[(axis + 2) % 3]);
     }
   }
   mesh.RecalculateNormals();

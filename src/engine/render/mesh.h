@@ -47,6 +47,10 @@ struct Mesh {
   static Mesh Quad(Vec2 size, Vec2 uvTopLeft = {0, 0}, Vec2 uvBottomRight = {1, 1});
   static Mesh Box(Vec3 size);
 
+  /// Adds positions, texture coordinates and two triangles, but no normals.
+  void AddRectangle(Vec3 center, Vec3 halfRight, Vec3 halfUp, Vec2 uvTopLeft = {0, 0},
+                    Vec2 uvBottomRight = {1, 1});
+
   /// The box round `positions`.
   Bounds MeasureBounds() const;
   void RecalculateBounds() { bounds = MeasureBounds(); }

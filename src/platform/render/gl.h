@@ -30,6 +30,7 @@ class Name {
 using Buffer = Name<glGenBuffers, glDeleteBuffers>;
 using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
+using Sampler = Name<glGenSamplers, glDeleteSamplers>;
 using Texture = Name<glGenTextures, glDeleteTextures>;
 using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
 

@@ -1,0 +1,11 @@
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+#include "platform/window/launch.h"
+#include "scenes/game_setup.h"
+
+int main(int argc, char** argv) {
+  CLI::App commandLine("A bluffing game for four seats.", "quibbet");
+  return platform::Launch(commandLine, argc, argv, quibbet::scenes::SetUpGame);
+}

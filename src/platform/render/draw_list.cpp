@@ -1,0 +1,236 @@
+#include "platform/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+Vec4 ToVector(Color color) {
+  return {color.r, color.g, color.b, color.a};
+}
+
+PictureRef SoftSpot() {
+  constexpr int kSide = 64;
+  Pixels pixels{kSide, kSide, {}};
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const float radius = glm::length((Vec2(i % kSide, i / kSide) + 0.5F) * (2.0F / kSide) - 1.0F);
+    const auto alpha = static_cast<std::uint8_t>(255 * (1 - glm::smoothstep(0.0F, 0.97F, radius)));
+    pixels.rgba.insert(pixels.rgba.end(), {255, 255, 255, alpha});
+  }
+  return Picture::FromPixels(std::move(pixels));
+}
+
+bool IsSkinned(const MeshRenderer& renderer) {
+  return !renderer.bones.empty() && !renderer.mesh()->joints.empty() && !renderer.mesh()->weights.empty();
+}
+
+glm::u8vec4 ColorAt(const ParticleSettings& settings, float life) {
+  Vec4 color = glm::mix(ToVector(settings.startColor), ToVector(settings.endColor), life);
+  if (life < settings.fadeIn) {
+    color.a *= life / settings.fadeIn;
+  }
+  return glm::clamp(color, 0.0F, 1.0F) * 255.0F;
+}
+
+}  // namespace
+
+DrawList::DrawList(TextureCache& textures)
+    : textures_(textures), white_(Picture::FromPixels({1, 1, {255, 255, 255, 255}})), spot_(SoftSpot()) {
+  quad_.Set(Mesh::Quad({1, 1}));
+}
+
+std::span<const Draw> DrawList::Gather(Camera& camera, const Mat4& view, const Mat4& projection) {
+  std::erase_if(rigid_, [](const auto& item) { return item.second.mesh.expired(); });
+  std::erase_if(skinned_, [](const auto& item) {
+    return !item.second.renderer || item.second.renderer->mesh() != item.second.skin.mesh();
+  });
+  draws_.clear();
+  swarmsUsed_ = 0;
+  eye_ = glm::inverse(view);
+  const Mat4 rows = glm::transpose(projection * view);
+  for (int axis = 0; axis < 3; ++axis) {
+    planes_[axis] = rows[3] + rows[axis];
+    planes_[axis + 3] = rows[3] - rows[axis];
+  }
+
+  const auto addAll = [&]<class T>(const Registry<T>& registry) {
+    for (T* component : registry.all()) {
+      if ((camera.layerMask >> (component->object().layer & 31) & 1) != 0) {
+        Add(*component);
+      }
+    }
+  };
+  addAll(Registry<MeshRenderer>::Of(camera.engine()));
+  addAll(Registry<SpriteRenderer>::Of(camera.engine()));
+  addAll(Registry<ParticleSystem>::Of(camera.engine()));
+  std::ranges::stable_sort(draws_, {}, [](const Draw& draw) { return std::pair(draw.pass, draw.order); });
+  return draws_;
+}
+
+Draw DrawList::Blank() {
+  return {.geometry = &quad_,
+          .range = {0, 3},
+          .transform = glm::scale(Mat4(1), Vec3(0)),
+          .texture = textures_.Surface(white_)};
+}
+
+bool DrawList::Sees(const Bounds& bounds) const {
+  return std::ranges::all_of(planes_, [&](const Vec4& plane) {
+    const Vec3 farthest = glm::mix(bounds.min, bounds.max, glm::greaterThan(Vec3(plane), Vec3(0)));
+    return glm::dot(plane, Vec4(farthest, 1)) >= 0;
+  });
+}
+
+bool DrawList::IsUploaded(const MeshRenderer& renderer) const {
+  return IsSkinned(renderer) ? skinned_.contains(&renderer) : rigid_.contains(renderer.mesh().get());
+}
+
+// What is switched off or out of view goes up with the rest, so that it causes no hitch when it appears.
+void DrawList::UploadTree(const Object& root) {
+  for (const MeshRenderer* renderer : root.GetInTree<MeshRenderer>()) {
+    const MeshRef& mesh = renderer->mesh();
+    if (mesh && !IsUploaded(*renderer)) {
+      if (IsSkinned(*renderer)) {
+        skinned_.emplace(renderer, Skinned{renderer, Skin(mesh)});
+      } else {
+        rigid_.emplace(mesh.get(), Rigid{mesh}).first->second.geometry.Set(*mesh);
+      }
+    }
+    for (const MaterialRef& material : renderer->materials()) {
+      if (material && material->texture) {
+        textures_.Surface(material->texture);
+      }
+    }
+  }
+}
+
+void DrawList::Add(const MeshRenderer& renderer) {
+  const Mesh* mesh = renderer.mesh().get();
+  if (mesh == nullptr) {
+    return;
+  }
+  if (!IsUploaded(renderer)) {
+    UploadTree(renderer.object().root());
+  }
+  Skin* skin = IsSkinned(renderer) ? &skinned_.at(&renderer).skin : nullptr;
+  const Mat4 transform = skin != nullptr ? Mat4(1) : renderer.object().worldMatrix();
+  const Bounds ownBounds = skin != nullptr ? skin->Follow(renderer) : renderer.bounds();
+  const Bounds bounds = Transformed(ownBounds, transform);
+  if (!Sees(bounds)) {
+    return;
+  }
+
+  const Draw whole{.geometry = skin != nullptr ? &skin->Deform() : &rigid_.at(mesh).geometry,
+                   .range = {0, static_cast<std::uint32_t>(mesh->indices.size())},
+                   .transform = transform};
+  const Outline* outline = renderer.object().Get<Outline>();
+  const bool outlined = outline != nullptr && outline->live() && outline->highlighted;
+  if (outlined) {
+    AddOutline(whole, ownBounds, *outline);
+  }
+  const float distance = glm::distance(bounds.center(), Vec3(eye_[3]));
+  const std::span ranges = mesh->submeshes.empty() ? std::span(&whole.range, 1) : std::span(mesh->submeshes);
+  for (std::size_t slot = 0; slot < ranges.size(); ++slot) {
+    Draw& draw = draws_.emplace_back(whole);
+    draw.range = ranges[slot];
+    Dress(draw, renderer.material(slot).get());
+    if (draw.seeThrough()) {
+      draw.pass = Pass::Transparent;
+      draw.order = -distance;
+    } else {
+      draw.pass = outlined ? Pass::Outlined : Pass::Opaque;
+      // By the far side, which puts a room after the things in it: hidden pixels are then never shaded.
+      draw.order = distance + glm::length(bounds.size()) / 2;
+    }
+  }
+}
+
+void DrawList::Dress(Draw& draw, const Material* material) {
+  static const Material kPlain;
+  const Material& look = material != nullptr ? *material : kPlain;
+  draw.texture = textures_.Surface(look.texture ? look.texture : white_);
+  draw.color = ToVector(look.color);
+  draw.color.a = look.blend == Blend::Opaque ? 1 : look.color.a * look.GetFloat("_Opacity", 1);
+  draw.tint = ToVector(look.tint);
+  draw.tint.a =
+      std::clamp(look.tint.a + look.GetFloat("_EffectActive") * look.GetFloat("_Timer"), 0.0F, 1.0F);
+  draw.emissive = ToVector(look.emissive);
+  draw.gloss = look.roughness < 0.5F ? 1 - look.roughness : 0;
+  draw.blend = look.blend;
+  draw.lit = !look.unlit;
+  draw.doubleSided = look.doubleSided;
+  draw.blurred = look.blurred;
+}
+
+void DrawList::AddOutline(Draw whole, const Bounds& bounds, const Outline& outline) {
+  Vec3 growth(1);
+  for (int axis = 0; axis < 3; ++axis) {
+    // A card grows no thicker, so that it stays in its place among its neighbours.
+    if (const float size = bounds.size()[axis] * glm::length(whole.transform[axis]); size > outline.width) {
+      growth[axis] += 2 * outline.width / size;
+    }
+  }
+  whole.transform =
+      glm::translate(glm::scale(glm::translate(whole.transform, bounds.center()), growth), -bounds.center());
+  whole.texture = textures_.Surface(white_);
+  whole.color = ToVector(outline.color);
+  whole.blend = Blend::Alpha;
+  whole.doubleSided = true;
+  whole.pass = Pass::Outline;
+  draws_.push_back(whole);
+}
+
+void DrawList::Add(const SpriteRenderer& sprite) {
+  if (sprite.color.a <= 0) {
+    return;
+  }
+  Mat4 transform = sprite.object().worldMatrix();
+  if (sprite.faceCamera) {
+    for (int axis = 0; axis < 3; ++axis) {
+      transform[axis] = eye_[axis] * glm::length(transform[axis]);
+    }
+  }
+  AddFlat({.geometry = &quad_,
+           .range = {0, 6},
+           .transform = glm::scale(transform, Vec3(sprite.size, 1)),
+           .color = ToVector(sprite.color)},
+          sprite.sprite, sprite.additive, transform[3]);
+}
+
+void DrawList::Add(ParticleSystem& system) {
+  const ParticleSettings& settings = system.settings;
+  const std::span<const ParticleSystem::Particle> particles = system.Simulate();
+  if (particles.empty()) {
+    return;
+  }
+  Mesh swarm;
+  for (const ParticleSystem::Particle& particle : particles) {
+    const float life = particle.age / particle.lifetime;
+    const Vec2 turn = Vec2(std::cos(particle.angle), std::sin(particle.angle)) *
+                      glm::mix(settings.startSize, settings.endSize, life) / 2.0F;
+    swarm.AddRectangle(particle.position, eye_ * Vec4(turn, 0, 0), eye_ * Vec4(-turn.y, turn.x, 0, 0));
+    swarm.colors.resize(swarm.positions.size(), ColorAt(settings, life));
+  }
+  Geometry& geometry = swarmsUsed_ < swarms_.size() ? swarms_[swarmsUsed_] : swarms_.emplace_back();
+  ++swarmsUsed_;
+  geometry.Set(swarm);
+  AddFlat({.geometry = &geometry, .range = {0, static_cast<std::uint32_t>(swarm.indices.size())}},
+          settings.picture, settings.additive, system.object().worldPosition());
+}
+
+void DrawList::AddFlat(Draw draw, const PictureRef& picture, bool additive, Vec3 center) {
+  draw.texture = textures_.Surface(picture ? picture : spot_);
+  draw.blend = additive ? Blend::Additive : Blend::Alpha;
+  draw.doubleSided = true;
+  draw.pass = Pass::Transparent;
+  draw.order = -glm::distance(center, Vec3(eye_[3]));
+  draws_.push_back(draw);
+}
+
+}  // namespace platform

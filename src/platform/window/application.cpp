@@ -1,0 +1,76 @@
+#include "platform/window/application.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/anim/animator.h"
+#include "platform/render/picture_decoder.h"
+#include "platform/window/desktop.h"
+
+namespace platform {
+namespace {
+
+using Duration = std::chrono::duration<double>;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+// After a longer stall the game goes on from where it was, and nobody's turn has run out meanwhile.
+constexpr Duration kLongestFrame{0.25};
+constexpr int kMinimizedFrameRate = 30;
+
+}  // namespace
+
+Application::Application(const WindowOptions& options, engine::EngineConfig config)
+    : window_(options), engine_(std::move(config)) {
+  canvas_.Attach(engine_);
+  AttachDesktop(engine_.Service<engine::Host>());
+  engine_.Service<engine::FilmDecoder>().decode = DecodeFilm;
+  screen_.suppliesFrameTimings = true;
+}
+
+void Application::Run() {
+  Time::time_point previous = Time::now();
+  Time::time_point due = previous;
+  while (!engine_.quitRequested()) {
+    const Time::time_point now = Time::now();
+    RunFrame(std::min<Duration>(now - std::exchange(previous, now), kLongestFrame).count());
+
+    if (const int rate = window_.minimized() ? kMinimizedFrameRate : screen_.targetFrameRate; rate > 0) {
+      // Counted from when the frame was due, so that oversleeping does not lower the rate.
+      due = std::max(due + std::chrono::duration_cast<Time::duration>(Duration(1.0 / rate)), Time::now());
+      std::this_thread::sleep_until(due);
+    }
+  }
+}
+
+void Application::RunFrame(double seconds) {
+  const Time::time_point start = Time::now();
+  events_.Pump();
+  engine_.Step(seconds);
+  audio_.Update();
+  window_.Obey(screen_);
+  if (window_.minimized()) {
+    return;
+  }
+
+  const Time::time_point stepped = Time::now();
+  Draw();
+  const Time::time_point submitted = Time::now();
+  window_.Present();
+  // Presenting waits for a device that has fallen behind, so this is its time whenever that matters.
+  screen_.RecordFrameTiming(
+      {.cpu = Milliseconds(submitted - start).count(), .gpu = Milliseconds(Time::now() - stepped).count()});
+}
+
+engine::Pixels Application::Capture() {
+  Draw();
+  return window_.ReadPixels();
+}
+
+void Application::Draw() {
+  engine::ApplyPoses(engine_);
+  scene_.Render();
+  canvas_.Draw(engine_);
+  textures_.EndFrame();
+}
+
+}  // namespace platform
