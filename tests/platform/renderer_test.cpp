@@ -1,9 +1,8 @@
-#include <cstdlib>
-
 #include <gmock/gmock.h>
 
 #include "engine/anim/animator.h"
 #include "engine/render/model.h"
+#include "invisible_window.h"
 #include "platform/window/application.h"
 
 namespace platform {
@@ -23,12 +22,6 @@ MATCHER_P(Shows, color, "") {
 /// The real window and renderer, on a driver that needs no display. The camera looks at the origin from +Z.
 class Renderer : public testing::Test {
  protected:
-  static WindowOptions Invisible() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    return {.size = {320, 180}};
-  }
-
   Renderer() { camera_.object().SetLocalPosition({0, 0, 3}); }
 
   Object& Place(Vec3 position) {
@@ -54,7 +47,7 @@ class Renderer : public testing::Test {
     return Vec3(rgba[0], rgba[1], rgba[2]) / 255.0F;
   }
 
-  Application application_{Invisible(), {}};
+  Application application_{support::InvisibleWindow({320, 180}), {}};
   Engine& engine_ = application_.engine();
   Camera& camera_ = engine_.world().Create("Camera").Add<Camera>();
   Pixels frame_;

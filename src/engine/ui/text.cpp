@@ -29,7 +29,7 @@ void Text::Draw(Painter& painter, Vec2 size) {
   if (text_.empty()) {
     return;
   }
-  const TextShape& shaped = Shaped(drawn_, size);
+  const TextShape& shaped = style.minSize > 0 ? Shaped(shrunk_, size) : Shaped(wrapped_, {size.x, 0});
   const auto& [block, metrics] = *shaped;
   const Vec2 corner = (size - metrics.size) * style.alignment;
   painter.DrawText(corner, shaped, style.color.a);
@@ -51,7 +51,7 @@ void Text::Replace(std::string_view text, bool rich) {
 }
 
 void Text::Forget() {
-  drawn_.shaped = wrapped_.shaped = unwrapped_.shaped = nullptr;
+  shrunk_.shaped = wrapped_.shaped = unwrapped_.shaped = nullptr;
 }
 
 TextBlock Text::Parse() const {

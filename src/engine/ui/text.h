@@ -61,7 +61,7 @@ class Text : public Widget {
 
   std::string text_;
   std::vector<Range> rich_;
-  Cache drawn_;
+  Cache shrunk_;
   Cache wrapped_;
   Cache unwrapped_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,8 @@ struct TextBlock {
 struct TextMetrics {
   Vec2 size{0};
   std::vector<Vec2> spriteCenters;
+  /// Whatever the one who measured wants to keep for drawing, so that a text is shaped only once.
+  std::any layout;
 };
 
 struct ShapedText {

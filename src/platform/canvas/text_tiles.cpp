@@ -60,7 +60,10 @@ void TextTiles::EndFrame() {
 TextTiles::Entry& TextTiles::Prepare(const engine::TextShape& text, float scale) {
   auto found = entries_.find(text.get());
   if (found == entries_.end()) {
-    found = entries_.emplace(text.get(), Entry{text, shaper_.Shape(text->block)}).first;
+    const auto* layout = std::any_cast<TextLayout>(&text->metrics.layout);
+    found =
+        entries_.emplace(text.get(), Entry{text, layout != nullptr ? *layout : shaper_.Shape(text->block)})
+            .first;
   }
   Entry& entry = found->second;
   const bool settled = std::exchange(entry.lastScale, scale) == scale;

@@ -128,13 +128,10 @@ struct TextLayout::State {
   }
 };
 
-TextLayout::TextLayout(std::unique_ptr<State> state) : state_(std::move(state)) {}
-TextLayout::TextLayout(TextLayout&&) noexcept = default;
-TextLayout::~TextLayout() = default;
-
 engine::TextMetrics TextLayout::Metrics() const {
   const State& text = *state_;
   engine::TextMetrics metrics{{text.width, static_cast<float>(text.lines.size()) * text.lineHeight()}};
+  metrics.layout = *this;
   for (const TextBlock::InlineSprite& sprite : text.sprites) {
     int line = 0;
     int x = 0;
@@ -230,6 +227,10 @@ TextLayout TextShaper::Shape(const Fonts& fonts, const TextBlock& block) {
 
   for (const GSList* link = pango_layout_get_lines_readonly(layout); link != nullptr; link = link->next) {
     auto* glyphs = static_cast<PangoLayoutLine*>(link->data);
+    // All scripts stand on one baseline, whatever their fonts would prefer.
+    for (const GSList* run = glyphs->runs; run != nullptr; run = run->next) {
+      static_cast<PangoGlyphItem*>(run->data)->y_offset = 0;
+    }
     PangoRectangle extent;
     pango_layout_line_get_extents(glyphs, nullptr, &extent);
     text->lines.push_back({glyphs, FromPango(extent.width)});

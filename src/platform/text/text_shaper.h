@@ -11,9 +11,7 @@ namespace platform {
 /// A block of text with its glyphs chosen and its lines broken. That is the same at every scale.
 class TextLayout {
  public:
-  TextLayout(TextLayout&&) noexcept;
-  ~TextLayout();
-
+  /// They carry this layout along.
   engine::TextMetrics Metrics() const;
   /// How far ink, outline and shadow may reach beyond the measured size, in canvas units.
   float Margin() const;
@@ -26,9 +24,9 @@ class TextLayout {
   friend class TextShaper;
   struct State;
 
-  explicit TextLayout(std::unique_ptr<State> state);
+  explicit TextLayout(std::shared_ptr<const State> state) : state_(std::move(state)) {}
 
-  std::unique_ptr<State> state_;
+  std::shared_ptr<const State> state_;
 };
 
 /// Shapes text with the system's fonts. What a font lacks, or a missing font, falls back to another.
