@@ -22,6 +22,14 @@ class Random {
   /// One of `items`, which must not be empty.
   const auto& Pick(const auto& items) { return items[Index(items)]; }
 
+  /// Removes one of `items`, which must not be empty, and returns it.
+  auto Take(auto& items) {
+    const auto drawn = items.begin() + Index(items);
+    auto item = *drawn;
+    items.erase(drawn);
+    return item;
+  }
+
  private:
   std::uint64_t Next();
 

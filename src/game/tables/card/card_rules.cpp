@@ -4,16 +4,6 @@
 #include <numeric>
 
 namespace quibbet {
-namespace {
-
-int TakeAtRandom(std::vector<int>& items, engine::Random& random) {
-  const auto drawn = items.begin() + random.Index(items);
-  const int item = *drawn;
-  items.erase(drawn);
-  return item;
-}
-
-}  // namespace
 
 std::vector<int> FullDeck() {
   std::vector<int> deck;
@@ -25,7 +15,7 @@ std::vector<int> FullDeck() {
 
 Hand DrawHand(std::vector<int>& deck, engine::Random& random) {
   Hand hand;
-  std::ranges::generate(hand, [&] { return TakeAtRandom(deck, random); });
+  std::ranges::generate(hand, [&] { return random.Take(deck); });
   return hand;
 }
 
@@ -91,7 +81,7 @@ std::vector<int> ChooseThrow(std::span<const int> hand, int tableCard, engine::R
   }
   if (chosen.empty()) {  // no card suits the plan, so any will do
     while (chosen.size() < count && !positions.empty()) {
-      chosen.push_back(TakeAtRandom(positions, random));
+      chosen.push_back(random.Take(positions));
     }
   }
   return chosen;
