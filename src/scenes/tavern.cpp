@@ -1,0 +1,38 @@
+#include "scenes/tavern.h"
+
+#include "engine/render/model.h"
+#include "scenes/kit/theme.h"
+
+namespace quibbet::scenes {
+namespace {
+
+constexpr float kViewpointAngle = 45;
+
+AudioSource& AddLoop(Object& object, std::string_view sound, AudioGroup group) {
+  auto& source = object.Add<AudioSource>();
+  source.clip = Sound(sound);
+  source.group = group;
+  source.loop = source.playOnEnable = true;
+  return source;
+}
+
+}  // namespace
+
+Camera& Tavern::AddCamera(std::string_view mark) const {
+  auto& camera = Mark(mark).CreateChild("Camera").Add<Camera>();
+  camera.fieldOfView = kViewpointAngle;
+  return camera;
+}
+
+Tavern BuildTavern(World& world) {
+  Object& room = world.Create("Tavern");
+  room.engine().assets().Load<Model>("models/tavern.glb")->Instantiate(room);
+  AddLoop(room, "ambience/room", AudioGroup::Effects);
+  return {room, room.Add<Lighting>()};
+}
+
+AudioSource& AddMusic(World& world, std::string_view name) {
+  return AddLoop(world.Create("Music"), fmt::format("music/{}", name), AudioGroup::Music);
+}
+
+}  // namespace quibbet::scenes
