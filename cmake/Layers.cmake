@@ -10,9 +10,13 @@ function(quibbet_sources variable)
   set(${variable} ${found} PARENT_SCOPE)
 endfunction()
 
-# quibbet_layer(<folder>): the library quibbet_<folder>, of the sources below that folder.
+# quibbet_layer(<folder> [<subfolder>...]): the library quibbet_<folder>, of the sources below that folder,
+# but for those of the subfolders.
 function(quibbet_layer folder)
   quibbet_sources(sources ${folder})
+  foreach(subfolder ${ARGN})
+    list(FILTER sources EXCLUDE REGEX "/${folder}/${subfolder}/[^/]*$")
+  endforeach()
   add_library(quibbet_${folder} STATIC ${sources})
   target_include_directories(quibbet_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_precompile_headers(quibbet_${folder} PRIVATE ${QUIBBET_COMMON_HEADERS})

@@ -5,6 +5,7 @@
 #include "game/frontend/progression/database_manager.h"
 #include "game/session/intro.h"
 #include "game/session/scene_names.h"
+#include "scenes/session_root.h"
 
 namespace quibbet::scenes {
 
@@ -18,6 +19,7 @@ void SetUpGame(Engine& engine) {
   World& world = engine.world();
   world.Instantiate("DatabaseManager", [](Object& root) { root.Add<DatabaseManager>(); });
   world.Instantiate("ExamplePelta", [](Object& root) { root.Add<ExamplePelta>(); });
+  CreateSessionRoot(world);
 }
 
 }  // namespace quibbet::scenes

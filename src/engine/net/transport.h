@@ -9,7 +9,7 @@ struct TransportEvent {
   enum class Kind { Connected, Packet, Disconnected };
 
   Kind kind = Kind::Packet;
-  /// On the server side: which client. A transport never gives two clients the same number.
+  /// On the server side: which client. No two get the same number in one run of the server.
   int peer = 0;
   Bytes packet;
 };

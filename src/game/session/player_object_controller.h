@@ -56,7 +56,7 @@ class PlayerObjectController : public NetworkBehaviour {
 
   bool IsOfflineBot() const;
 
-  void SetReady(bool type) { SetReadyCMD(type); }
+  void SetReady(bool type);
   /// Goes on to the next skin.
   void SetSkin() { SetSkinCMD(); }
   /// On the host: has the server load that scene for everyone.
