@@ -122,8 +122,8 @@ SOCKETS = [
     _joint("GunSocket", None, (-0.33, TABLE_TOP, 0.50)),
     _joint("CupSocket", None, (0, TABLE_TOP, 0.47)),
     _joint("DiceSocket", None, (0, TABLE_TOP, 0.47)),
-    _joint("Bottle1Socket", None, (0.27, TABLE_TOP, 0.52)),
-    _joint("Bottle2Socket", None, (0.37, TABLE_TOP, 0.50)),
+    _joint("Bottle1Socket", None, (0.27, TABLE_TOP, 0.50)),
+    _joint("Bottle2Socket", None, (0.375, TABLE_TOP, 0.49)),
     _joint("Eye", None, (0, 1.42, -0.30), _axes(x=(-1, 0, 0), z=(0, np.sin(_EYE_PITCH), -np.cos(_EYE_PITCH)))),
     _joint("Plate", None, (0, 1.78, 0)),
 ]

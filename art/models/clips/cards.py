@@ -5,7 +5,7 @@ from clips.body import GUN_ON_TABLE, REST
 from clips.gestures import pick
 from clips.hands import hand
 from clips.space import placed, shifted
-from clips.timeline import Clip, coast, fall, snap
+from clips.timeline import Clip, bounce, coast, fall, snap
 
 PROPS = ("CardsSocket", "GunSocket", "Hammer", "Cylinder")
 
@@ -120,10 +120,16 @@ def _relief(at_the_pull):
     return clip
 
 
+def _dead(at_the_pull):
+    """The muzzle keeps its place for as long as a flash lasts."""
+    clip = gestures.shot_dead("Dead", at_the_pull)
+    clip.to(0, 0.04, hammer=0)
+    clip.to(0.12, 0.75, bounce, gun=GUN_ON_TABLE)
+    return clip
+
+
 def clips():
     roulet = _roulet()
-    dead = gestures.shot_dead("Dead", roulet.end_pose())
-    dead.to(0, 0.04, hammer=0)
     return [
         gestures.idle("Idle", REST, "right"),
         gestures.idle("Hold", HOLD, "right"),
@@ -133,6 +139,6 @@ def clips():
         _reload(),
         roulet,
         _relief(roulet.end_pose()),
-        dead,
+        _dead(roulet.end_pose()),
         gestures.cheer("Winner", REST),
     ]

@@ -38,7 +38,7 @@ PEEK = {
     "head": (24, 0, 5),
     "eye": eye((0, 1.43, -0.12), 25),
 }
-SHOWN = {**COVERED, "cup": placed((-0.23, rig.TABLE_TOP, 0.46), yaw=-22), "torso": (1, -4, 0), "head": (6, 0, 0)}
+SHOWN = {**COVERED, "cup": placed((-0.20, rig.TABLE_TOP, 0.40), yaw=-6), "torso": (1, -4, 0), "head": (6, 0, 0)}
 
 _BODY = ("torso", "head", "shrug", "hunch")
 _CLEAR_OF_DICE = (0, 0.14, 0)

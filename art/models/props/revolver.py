@@ -34,7 +34,7 @@ def _barrel():
         (0, 0.212, _SOOT),
     ]
     tube = (
-        lathe([ring[:2] for ring in rings], 8, [ring[2] for ring in rings]).turned(_Y_TO_Z).moved((0, BORE_HEIGHT, 0))
+        lathe([ring[:2] for ring in rings], 14, [ring[2] for ring in rings]).turned(_Y_TO_Z).moved((0, BORE_HEIGHT, 0))
     )
     rod = (
         lathe([(0.007, 0.10), (0.007, 0.175), (0, 0.18)], 5, [_STEEL, _WORN, _WORN])

@@ -99,7 +99,7 @@ AnimatorController CardsController(const Repertoire& clips) {
   body.From("CallLiar", "Hold").AtExit();
   body.From("Relief", "Hold").AtExit();
 
-  body.From("Idle", "Hold").If("HaveCard");
+  body.From("Idle", "Hold").If("HaveCard").Fade(kQuick);
   body.From("Hold", "Idle").Unless("HaveCard").Fade(kSlow);
   body.From("Hold", "Look").If("Look").Fade(kEasy);
   body.From("Look", "Hold").Unless("Look").Fade(kEasy);

@@ -9,14 +9,14 @@ namespace {
 constexpr Vec3 kTableCentre{0, 0.78F, 0.98F};
 constexpr float kTableRadius = 0.72F;
 constexpr float kLift = 0.002F;  // clear of the table's own depth
-constexpr float kDarkness = 0.62F;
+constexpr float kDarkness = 0.85F;
 constexpr float kFadeHeight = 0.4F;
 
 float Darkness(Vec3 point, float diameter) {
   const Vec3 offset = point - kTableCentre;
   const float fromEdge = kTableRadius - glm::length(Vec2(offset.x, offset.z));
   const float onTable =
-      glm::smoothstep(0.15F * diameter, 0.4F * diameter, fromEdge) * glm::step(-0.02F, offset.y);
+      glm::smoothstep(0.2F * diameter, 0.42F * diameter, fromEdge) * glm::step(-0.02F, offset.y);
   return kDarkness * onTable * (1 - glm::smoothstep(0.0F, kFadeHeight, offset.y));
 }
 
