@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/anim/animation.h"
+#include "engine/input/input.h"
 #include "game/frontend/widgets/credits.h"
 #include "game/frontend/widgets/fonts.h"
 #include "game/frontend/widgets/hint_manager.h"
 #include "game/frontend/widgets/inspect_manager.h"
+#include "game/frontend/widgets/key_anim.h"
 #include "game/frontend/widgets/load_new_scene.h"
 #include "game/frontend/widgets/ui_sprite_animation.h"
+#include "game/table/manager.h"
 #include "support/test_canvas.h"
 
 namespace quibbet {
@@ -115,6 +119,29 @@ TEST_F(PresentationWidgets, TheLoadingBarFillsBeforeTheSceneOpensAndStaysAwayFor
   EXPECT_TRUE(bar->object().active() && bar->fillAmount == 0);
   EXPECT_TRUE(engine.StepUntil([&] { return bar && bar->fillAmount == 1; }));
   EXPECT_TRUE(engine.StepUntil([&] { return engine.scenes().active() == "Next"; }));
+}
+
+TEST_F(PresentationWidgets, AHeldKeyHintFollowsItsKeyExceptWhileTheGameIsPaused) {
+  Manager& manager = engine.world().Create("Manager").Add<Manager>();
+  manager.object().SetActive(false);  // only its flags are wanted, not a match
+  InstanceOf<Manager>() = manager;
+  auto& animation = root.Add<Animation>();
+  animation.clips = {AnimationClip::Procedural("keypresshold", 1, nullptr),
+                     AnimationClip::Procedural("keypressunhold", 1, nullptr)};
+  auto& hint = root.Add<KeyAnim>();
+  hint.Key = Key::Space;
+  hint.hold = true;
+
+  manager.GamePaused = true;
+  PressKey(engine, Key::Space);
+  EXPECT_FALSE(animation.IsPlaying());
+  manager.GamePaused = false;
+  for (const bool pressed : {true, false}) {
+    engine.Service<Input>().Feed(KeyEvent{Key::Space, pressed});
+    engine.StepFrames();
+    ASSERT_TRUE(animation.IsPlaying());
+    EXPECT_EQ(animation.clip->name, pressed ? "keypresshold" : "keypressunhold");
+  }
 }
 
 }  // namespace
