@@ -1,6 +1,7 @@
 #include "scenes/session_root.h"
 
 #include "engine/net/local_transport.h"
+#include "game/comms/voice/voice_chat.h"
 #include "game/session/custom_network_manager.h"
 #include "game/session/player_object_controller.h"
 #include "game/session/scene_names.h"
@@ -10,6 +11,7 @@ namespace {
 
 void BuildPlayerObject(Object& root) {
   root.Add<PlayerObjectController>().SceneName = kTableScene;
+  root.Add<VoiceChat>();
   root.CreateChild("Look");
 }
 
