@@ -1,5 +1,6 @@
 #include "scenes/game_setup.h"
 
+#include "engine/audio/audio_mixer.h"
 #include "game/controls.h"
 #include "game/edition/example_pelta.h"
 #include "game/frontend/progression/database_manager.h"
@@ -8,9 +9,19 @@
 #include "scenes/session_root.h"
 
 namespace quibbet::scenes {
+namespace {
+
+void ExposeVolumes(AudioMixer& mixer) {
+  mixer.Expose("MasterVolume", AudioGroup::Master);
+  mixer.Expose("MusicVolume", AudioGroup::Music);
+  mixer.Expose("DialogeVolume", AudioGroup::Dialogue);
+}
+
+}  // namespace
 
 void SetUpGame(Engine& engine) {
   BindControls(engine.Service<Input>());
+  ExposeVolumes(engine.Service<AudioMixer>());
   Scenes& scenes = engine.scenes();
   scenes.Register(std::string(kIntroScene), [](World& world) { world.Create("Intro").Add<Intro>(); });
   scenes.Register(std::string(kMenuScene), [](World&) {});
