@@ -4,6 +4,8 @@
 #include "game/controls.h"
 #include "game/edition/example_pelta.h"
 #include "game/frontend/progression/database_manager.h"
+#include "game/frontend/settings/screen_fit.h"
+#include "game/frontend/settings/stored_settings.h"
 #include "game/session/intro.h"
 #include "game/session/scene_names.h"
 #include "scenes/session_root.h"
@@ -22,12 +24,14 @@ void ExposeVolumes(AudioMixer& mixer) {
 void SetUpGame(Engine& engine) {
   BindControls(engine.Service<Input>());
   ExposeVolumes(engine.Service<AudioMixer>());
+  ApplyStoredSettings(engine);
   Scenes& scenes = engine.scenes();
   scenes.Register(std::string(kIntroScene), [](World& world) { world.Create("Intro").Add<Intro>(); });
   scenes.Register(std::string(kMenuScene), [](World&) {});
   scenes.LoadNow(kIntroScene);
 
   World& world = engine.world();
+  world.Instantiate("AutoQuality", [](Object& root) { root.Add<AutoQualitySettingsManager>(); });
   world.Instantiate("DatabaseManager", [](Object& root) { root.Add<DatabaseManager>(); });
   world.Instantiate("ExamplePelta", [](Object& root) { root.Add<ExamplePelta>(); });
   CreateSessionRoot(world);

@@ -90,10 +90,15 @@ void Toggle::OnClick() {
 }
 
 void Slider::SetValue(float value) {
-  value = std::fmin(std::fmax(wholeNumbers ? std::round(value) : value, minValue), maxValue);
-  if (std::exchange(value_, value) != value) {
-    onValueChanged(value);
+  const float before = value_;
+  SetValueQuietly(value);
+  if (value_ != before) {
+    onValueChanged(value_);
   }
+}
+
+void Slider::SetValueQuietly(float value) {
+  value_ = std::fmin(std::fmax(wholeNumbers ? std::round(value) : value, minValue), maxValue);
 }
 
 void Slider::Present(Presentation& presentation) {

@@ -107,6 +107,8 @@ class Slider : public Selectable {
   float value() const { return value_; }
   /// Keeps the value within the limits, and raises onValueChanged when it changes.
   void SetValue(float value);
+  /// The same, without the event.
+  void SetValueQuietly(float value);
 
  private:
   void Present(Presentation& presentation) override;

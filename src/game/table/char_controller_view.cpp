@@ -1,5 +1,6 @@
 #include "engine/scene/tween.h"
 #include "game/controls.h"
+#include "game/frontend/settings/stored_settings.h"
 #include "game/table/char_controller.h"
 
 namespace quibbet {
@@ -17,12 +18,11 @@ void CharController::UnlockLook() {
 }
 
 void CharController::Look() {
-  constexpr float kDefaultSensitivity = 50;
   constexpr float kDegreesPerUnit = 0.33f;
   if (manager->Locked || !mouseunlocked || IsOfflineBot()) {
     return;
   }
-  LookSensivty = engine().preferences().GetFloat("MouseSensivity", kDefaultSensitivity);
+  LookSensivty = kMouseSensitivity.Read(engine().preferences());
   const float step = clock().delta() * LookSensivty * kDegreesPerUnit;
   lookYaw = ClampAngle(lookYaw - input().Axis(kLookXAxis) * step, MinX, MaxX);
   lookPitch = ClampAngle(lookPitch + input().Axis(kLookYAxis) * step, MinY, MaxY);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/prelude.h"
+
+namespace quibbet {
+
+/// Shrinks the 3D view's buffer while frames are slow, and lets it grow back when they are fast. It switches
+/// itself off where the device supplies no frame times.
+class DynamicResolutionManager : public Component {
+ public:
+  std::string screenText;  // filled in development builds, and shown nowhere
+  float maxResolutionWidthScale = 1;
+  float maxResolutionHeightScale = 1;
+  float minResolutionWidthScale = 0.5F;
+  float minResolutionHeightScale = 0.5F;
+  float scaleWidthIncrement = 0.1F;
+  float scaleHeightIncrement = 0.1F;
+
+ private:
+  static constexpr std::uint32_t kNumFrameTimings = 2;
+
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+  void Rescale();
+  void DetermineResolution();
+
+  Vec2 scale_{1};
+  std::uint32_t frameCount_ = 0;
+  double gpuFrameTime_ = 0;  // milliseconds
+};
+
+}  // namespace quibbet
