@@ -63,6 +63,7 @@ ICONS = {
     "refresh": stroke("M52,37A21,21 0 1 1 45,16", 7) + path("M55,8V27H36Z", WHITE, WHITE, 2),
     "door": stroke("M32,9H12V55H32M26,32H54M44,21L55,32L44,43"),
     "people": circle(24, 20, 11, WHITE) + solid("M4,55Q4,34 24,34Q44,34 44,55Z") + circle(46, 22, 8, WHITE) + solid("M41,34Q61,31 61,52H49Q48,41 41,34Z"),
+    "heart": path("M32,57C10,41 5,31 5,22C5,7 26,3 32,18C38,3 59,7 59,22C59,31 54,41 32,57Z", WHITE),
     "star": path(star(32, 34, 27, 12), WHITE, WHITE, 3),
     "copy": stroke("M12,42V8H40", 5) + rect(21, 17, 33, 41, 5, WHITE),
 }

@@ -9,6 +9,7 @@
 #include "game/session/intro.h"
 #include "game/session/scene_names.h"
 #include "scenes/session_root.h"
+#include "scenes/table/table_scene.h"
 
 namespace quibbet::scenes {
 namespace {
@@ -28,13 +29,14 @@ void SetUpGame(Engine& engine) {
   Scenes& scenes = engine.scenes();
   scenes.Register(std::string(kIntroScene), [](World& world) { world.Create("Intro").Add<Intro>(); });
   scenes.Register(std::string(kMenuScene), [](World&) {});
+  scenes.Register(std::string(kTableScene), BuildTableScene);
   scenes.LoadNow(kIntroScene);
 
   World& world = engine.world();
   world.Instantiate("AutoQuality", [](Object& root) { root.Add<AutoQualitySettingsManager>(); });
   world.Instantiate("DatabaseManager", [](Object& root) { root.Add<DatabaseManager>(); });
   world.Instantiate("ExamplePelta", [](Object& root) { root.Add<ExamplePelta>(); });
-  CreateSessionRoot(world);
+  RegisterTablePlayers(CreateSessionRoot(world));
 }
 
 }  // namespace quibbet::scenes

@@ -10,7 +10,9 @@ namespace engine {
 void NetworkAnimator::OnAwake() {
   RefreshWeights();
   animator_->parameterChanged.Add(*this, [this](int index, int value) {
-    if (Leads() && network().hasRemotePeers()) {
+    const bool trigger =
+        animator_->controller()->parameters()[index].type == AnimatorController::ParameterType::Trigger;
+    if (Leads() && network().hasRemotePeers() && (repeatsTriggers || !trigger)) {
       unsent_.insert(unsent_.end(), {index, value});
     }
   });

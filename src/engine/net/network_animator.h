@@ -13,6 +13,9 @@ class NetworkAnimator : public NetworkBehaviour {
  public:
   explicit NetworkAnimator(Animator& animator) : animator_(animator) {}
 
+  /// False for an animator whose triggers every peer fires for itself, which would otherwise fire twice.
+  bool repeatsTriggers = true;
+
  private:
   /// Index and value of each parameter that was set, in turn.
   using Settings = std::vector<int>;

@@ -12,9 +12,6 @@
 namespace quibbet::scenes {
 namespace {
 
-constexpr std::array<std::string_view, kPuppetSkins> kSkinFiles = {"captain",    "duchess", "jester",
-                                                                   "magistrate", "cook",    "seer"};
-
 Object& AddModel(Object& parent, std::string name, std::string_view file) {
   Object& holder = parent.CreateChild(std::move(name));
   parent.engine().assets().Load<Model>(fmt::format("models/{}.glb", file))->Instantiate(holder);
@@ -24,7 +21,7 @@ Object& AddModel(Object& parent, std::string name, std::string_view file) {
 Puppet AddCharacter(Object& parent, int skin, PuppetRole role) {
   AssetLibrary& assets = parent.engine().assets();
   Object& root =
-      AddModel(parent, "Puppet", fmt::format("characters/{}", kSkinFiles.at(static_cast<std::size_t>(skin))));
+      AddModel(parent, "Puppet", fmt::format("characters/{}", kPuppetIds.at(static_cast<std::size_t>(skin))));
 
   Puppet puppet;
   puppet.root = root;

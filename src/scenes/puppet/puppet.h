@@ -10,6 +10,10 @@ namespace quibbet::scenes {
 
 inline constexpr int kPuppetSkins = 6;
 
+/// The names of each skin's model, portrait and voice folder.
+inline constexpr std::array<std::string_view, kPuppetSkins> kPuppetIds = {"captain",    "duchess", "jester",
+                                                                          "magistrate", "cook",    "seer"};
+
 /// What a puppet sits down to. It decides the props, and the body animator's parameters:
 ///
 /// - Display: trigger Greet; Winner. No table and no props.

@@ -1,0 +1,101 @@
+#include "game/tables/card/dovav_game_play.h"
+#include "scenes/table/card_art.h"
+#include "scenes/table/seat.h"
+
+namespace quibbet::scenes {
+namespace {
+
+// Only one's own selection shows: a bot's would give away how many cards it is about to throw.
+Card& AddHandCard(const Seat& seat, Object& place) {
+  constexpr float kSelectedLift = 0.04f;
+  constexpr float kCursorLift = 0.008f;
+  constexpr float kLiftRate = 18;
+
+  MeshRenderer& renderer = AddCard(place, CardLook::Plain);
+  auto& card = renderer.object().Add<Card>();
+  card.renderer = renderer;
+  card.normal = CardMaterial(CardLook::Plain);
+  card.parlak = CardMaterial(CardLook::Selected);
+  card.highlightEffect = card.object().Add<Outline>();
+  PoseWhenDrawn(card.object(), [&card, &stats = seat.stats](Object& self) {
+    const float lift = (card.Selected && stats.IsLocalHuman() ? kSelectedLift : 0) +
+                       (self.layer == Card::kCursorLayer ? kCursorLift : 0);
+    const float share = std::min(1.0f, kLiftRate * card.clock().realDelta());
+    self.SetLocalPosition({0, std::lerp(self.localPosition().y, lift, share), 0});
+  });
+  return card;
+}
+
+void AddWinnersCards(const Seat& seat, DovavGamePlay& player) {
+  player.checkmasacard = true;
+  for (int i = 0; i < kHandSize; ++i) {
+    Object& card = Hidden(AddCard(seat.root, CardLook::OnTable).object());
+    card.SetLocalPosition({0.035f * (i - 2), kTableTop + 0.002f + 0.001f * i, 0.45f});
+    card.SetLocalEuler({90, 8.0f * (i - 2), 0});
+    player.CardsMasa.emplace_back(card);
+  }
+}
+
+Text& AddPullCount(const Seat& seat) {
+  Object& tag =
+      AddPanel(seat.plate, "Pulls", At(anchor::kBottom, {0, -26}, {104, 30}), Art("pill"), palette::kVeil);
+  AddPicture(tag, "Icon", At(anchor::kLeft, {10, 0}, Vec2(28)), Icon("revolver"), palette::kBrass);
+  return AddLabel(tag, "Count", Fill({38, 0, 6, 0}), "", Strong(20).OneLine());
+}
+
+void SoundTheCues(PuppetCues& cues, Revolver& revolver) {
+  cues.reached.Add(revolver, [&revolver](PuppetCue cue) {
+    switch (cue) {
+      case PuppetCue::Load:
+        return revolver.ReloadSfx();
+      case PuppetCue::Cock:
+        return revolver.LockSfx();
+      case PuppetCue::EmptyClick:
+        return revolver.EmptySfx();
+      case PuppetCue::PutDown:
+        return revolver.DropSfx();
+      case PuppetCue::Shot:  // the match controller plays the shot
+        return revolver.FireFx->SetActive(true);
+    }
+  });
+}
+
+void GiveVoice(const Seat& seat, DovavGamePlay& player) {
+  const Voice& voice = seat.voice;
+  player.voicesource = seat.speech;
+  player.Liar = voice.Line("liar");
+  player.Sayilar = voice.Lines("count", kMaxClaim);
+  player.TekKartlar = {voice.Line("king"), voice.Line("queen"), voice.Line("ace")};
+  player.Kartlar = {voice.Line("kings"), voice.Line("queens"), voice.Line("aces")};
+  player.BeforeFire = voice.Lines("dread", 3);
+  player.AfterEmpty = voice.Lines("relief", 3);
+  player.ThreeCards = voice.Lines("three", 3);
+
+  player.sfxsource = AddSeatSound(seat);
+  player.LiarEffect = Sound("sfx/liar");
+  player.ChangeCardEffect = Sound("sfx/card_move");
+  player.SelectEffect = Sound("sfx/card_select");
+  player.throwcard = Sound("sfx/card_throw");
+}
+
+}  // namespace
+
+void BuildCardPlayer(Object& root, int skin) {
+  const Seat seat = BuildSeat(root, skin, PuppetRole::Cards);
+  auto& player = root.Add<DovavGamePlay>();
+  WireCharacter(seat, player);
+  GiveVoice(seat, player);
+
+  player.CardsParent = Hidden(*seat.puppet.cardsParent);
+  for (const Handle<Object>& place : seat.puppet.cards) {
+    player.Cards.emplace_back(AddHandCard(seat, *place));
+  }
+  AddWinnersCards(seat, player);
+
+  player.KartKafaSprite = AddTurnMarker(seat);
+  player.RoundText = AddPullCount(seat);
+  player.revolver = AddRevolver(seat);
+  SoundTheCues(*seat.puppet.cues, *player.revolver);
+}
+
+}  // namespace quibbet::scenes

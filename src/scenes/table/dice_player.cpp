@@ -1,0 +1,127 @@
+#include "engine/render/particle_system.h"
+#include "game/table/effects/material_blend.h"
+#include "game/tables/dice/dice_game_play.h"
+#include "scenes/table/dice_table.h"
+#include "scenes/table/seat.h"
+
+namespace quibbet::scenes {
+namespace {
+
+struct FaceRow {
+  Object& root;
+  std::vector<Handle<Image>> faces;
+};
+
+// The dice themselves are too small to read across the table.
+FaceRow AddFaceRow(const Seat& seat, std::string name) {
+  constexpr float kFace = 40;
+  FaceRow row{AddWorldCanvas(*seat.puppet.diceParent->parent(), std::move(name), {0, 0.02f, 0})};
+  Object& panel = AddRow(row.root, "Row", At(anchor::kTop, {0, -22}, {5 * kFace + 32, kFace + 16}), 4);
+  panel.Add<Image>(Art("panel_dark"));
+  for (int i = 0; i < kDicePerSeat; ++i) {
+    row.faces.emplace_back(AddPicture(panel, "Face", Sized(kFace, kFace), Art("die_1")));
+  }
+  return row;
+}
+
+// At a reveal, the dice that count stand out.
+void DimUncounted(const FaceRow& row, DiceGamePlay& player) {
+  for (int i = 0; i < kDicePerSeat; ++i) {
+    DimUnless(row.faces[i]->object(), [&player, die = player.dicerenders[i]] {
+      return !player.playerStats->Show || die->Face == Manager::Instance()->DiceGame->LastDice;
+    });
+  }
+}
+
+void AddDice(const Seat& seat, DiceGamePlay& player) {
+  const FaceRow row = AddFaceRow(seat, "ZarText");
+  player.ZarText = Hidden(row.root);
+  player.Zarlar = seat.puppet.diceParent;
+  for (int i = 0; i < kDicePerSeat; ++i) {
+    auto& die = seat.puppet.dice[i]->Add<Dice>();
+    die.dice = row.faces[i];
+    die.DiceIcons = DieIcons();
+    player.dicerenders.emplace_back(die);
+  }
+  DimUncounted(row, player);
+
+  // ZarText shows a reveal only on peers that do not own the seat, and offline one peer owns all four.
+  const FaceRow ownRow = AddFaceRow(seat, "OwnReveal");
+  DimUncounted(ownRow, player);
+  ShowIf(ownRow.root, [&player, from = row.faces, to = ownRow.faces] {
+    for (int i = 0; i < kDicePerSeat; ++i) {
+      to[i]->sprite = from[i]->sprite;
+    }
+    return player.playerStats->Show && !player.ZarText->active();
+  });
+}
+
+void AddPoison(const Seat& seat, DiceGamePlay& player) {
+  constexpr Color kSickly{0.42f, 0.85f, 0.25f};
+  const auto poisoned = [](const MeshRenderer& renderer, Color tint) {
+    auto material = std::make_shared<Material>(*renderer.material());
+    material->tint = tint;
+    return material;
+  };
+  player.Zehir1 = seat.puppet.bottles[0];
+  player.Zehir2 = seat.puppet.bottles[1];
+  player.Kafa = seat.puppet.headMesh->Get<MeshRenderer>();
+  player.Goz = seat.puppet.eyesMesh->Get<MeshRenderer>();
+  const auto paint = poisoned(*player.Kafa, kSickly.WithAlpha(0.7f));
+  player.zehirlikafa = paint;
+  player.zehirligöz = poisoned(*player.Goz, {0.95f, 0.95f, 0.2f, 0.7f});
+  player.PosionBlend = seat.root.Add<MaterialBlend>();
+  player.PosionBlend->blendingMat = paint;
+
+  Object& fumes = seat.puppet.headJoint->CreateChild("Fumes");
+  fumes.Add<ParticleSystem>(ParticleSettings{.playOnEnable = true,
+                                             .loop = true,
+                                             .burst = 10,
+                                             .rate = 3,
+                                             .lifetime = {1.2f, 2},
+                                             .speed = {0.02f, 0.1f},
+                                             .spread = 180,
+                                             .box = Vec3(0.3f),
+                                             .gravity = {0, 0.18f, 0},
+                                             .startSize = 0.03f,
+                                             .endSize = 0.07f,
+                                             .startColor = kSickly.WithAlpha(0.8f),
+                                             .endColor = kSickly.WithAlpha(0),
+                                             .fadeIn = 0.2f});
+  SwitchBy(fumes, [&player] {
+    return player.Kafa->material() == player.zehirlikafa && player.Kafa->object().active();
+  });
+}
+
+void GiveVoice(const Seat& seat, DiceGamePlay& player) {
+  player.voicesource = seat.speech;
+  player.SayiClips = seat.voice.Lines("count", kBidCeiling);
+  player.ZarClips = seat.voice.Lines("face", kFaces);
+  player.Liar = seat.voice.Line("liar");
+  player.LaughSfx = seat.voice.Line("laugh");
+
+  player.voicesource2 = AddSeatSound(seat);
+  player.Shakesfx = Sound("sfx/cup_shake");
+  player.CupOpen = Sound("sfx/cup_open");
+  player.CupClose = Sound("sfx/cup_close");
+  player.LiarEffect = Sound("sfx/liar");
+  player.DrinkEffect = Sound("sfx/drink");
+}
+
+}  // namespace
+
+void BuildDicePlayer(Object& root, int skin) {
+  const Seat seat = BuildSeat(root, skin, PuppetRole::Dice);
+  auto& player = root.Add<DiceGamePlay>();
+  WireCharacter(seat, player);
+  GiveVoice(seat, player);
+  AddDice(seat, player);
+  AddPoison(seat, player);
+
+  player.ZarKafaSprite = AddTurnMarker(seat);
+  Object& lives = AddLives(seat.plate, At(anchor::kBottom, {0, -26}, {104, 30}), 24,
+                           [&stats = seat.stats] { return stats.Health.value(); });
+  lives.Add<Image>(Art("pill"), palette::kVeil);
+}
+
+}  // namespace quibbet::scenes

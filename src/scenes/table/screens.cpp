@@ -1,0 +1,189 @@
+#include "engine/render/particle_system.h"
+#include "game/controls.h"
+#include "game/frontend/progression/levels.h"
+#include "scenes/table/table.h"
+#include "scenes/voice_controls.h"
+
+namespace quibbet::scenes {
+namespace {
+
+void AddWaitingScreen(const Table& table) {
+  Object& screen = AddPanel(table.overlay, "Waiting", Fill(), {}, palette::kVeil);
+  AddPicture(screen, "Wheel", At(anchor::kCenter, {0, 50}, Vec2(110)), Art("spinner")).object().Add<Spin>();
+  AddLabel(screen, "Label", Across(anchor::kCenter, -50, 60), strings::kWaitingForPlayers, Title(36));
+  table.manager.WaitingPlayerUI = screen;
+}
+
+void AddCountdown(const Table& table) {
+  constexpr float kUrgentBelow = 6;
+  Manager& manager = table.manager;
+  Object& gap = AddGroup(table.hud, "CountdownPlace", InRightGap(96, 88));
+  Object& disc = Hidden(AddPanel(gap, "Countdown", Sized(88, 88), Art("round_secondary")));
+  disc.Add<Entrance>(Entrance::kPop);
+  Text& seconds = AddLabel(disc, "Seconds", Fill({8, 6, 8, 10}), "", Strong(42).Outlined().OneLine());
+  ShowIf(disc, [&manager, &seconds] {
+    seconds.style.color = manager.CountDown < kUrgentBelow ? palette::kAlarm : palette::kIvory;
+    return !manager.endgamechecked;
+  });
+  manager.CountDownText = seconds;
+  manager.CountDownTick = AddSound(seconds.object(), "sfx/tick");
+}
+
+void AddNotices(const Table& table) {
+  Manager& manager = table.manager;
+  Object& banner =
+      Hidden(AddPanel(table.hud, "Info", At(anchor::kCenter, {0, -40}, {600, 76}), Art("panel_dark")));
+  banner.Add<Entrance>(Entrance::Slide({0, -20}));
+  FadeAfter(banner, 4, 0.5f);
+  manager.InfoObject = banner.Add<Animator>();
+  manager.InfoText = AddLabel(banner, "Text", Fill({20, 6, 20, 6}), "", Body(22));
+  manager.Subtitle = AddLabel(table.hud, "Subtitle", Across(anchor::kBottom, 8, 32), "", Body(22).Outlined());
+
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    Object& edge = AddWorldCanvas(manager.Slots[seat]->object(), "EdgeLabel", {0, kTableTop, 0.3f});
+    manager.NameTexts.emplace_back(
+        AddLabel(edge, "Name", Sized(200, 30), "", Title(22).Outlined().OneLine()));
+  }
+}
+
+// The colour drains away before the spectator view comes; the words go with it.
+Object& AddDeathScreen(const Table& table, std::string name, Words words, Color color, float seconds) {
+  Object& screen = Hidden(AddGroup(table.overlay, std::move(name)));
+  FadeAfter(screen, seconds, 1);
+  FadeAfter(AddPanel(screen, "Flash", Fill(), {}, color.WithAlpha(0.85f)), 0.1f, 1.2f);
+  AddPanel(screen, "Vignette", Fill(), Art("vignette"));
+  Object& epitaph = AddGroup(screen, "Epitaph", At(anchor::kBottom, {0, 110}, {900, 190}));
+  epitaph.Add<Entrance>(Entrance::kPop, 0.5f);
+  AddPicture(epitaph, "Skull", At(anchor::kTop, {0, 0}, Vec2(104)), Icon("skull"), palette::kIvory);
+  AddLabel(epitaph, "Words", Across(anchor::kBottom, 0, 80), words,
+           Title(58).Tinted(palette::kIvory).Outlined());
+  return screen;
+}
+
+void AddSpectatorScreen(const Table& table) {
+  Object& bar = Hidden(AddRow(table.hud, "Spectator", At(anchor::kBottom, {0, kMargin}, {640, 84}), 16));
+  bar.Add<Entrance>(Entrance::Slide({0, -40}));
+  AddTouchButton(bar, "PreviousCamera", Sized(80, 80), {kPreviousCameraButton, "left", "A"});
+  Object& plate = AddPanel(bar, "Plate", Sized(360, 56), Art("name_plate"));
+  AddLabel(plate, "Label", Fill({20, 0, 20, 2}), strings::kSpectating, Strong(24).OneLine());
+  AddTouchButton(bar, "NextCamera", Sized(80, 80), {kNextCameraButton, "right", "D"});
+  table.manager.SpectatorUI = bar;
+}
+
+std::string Outcome(Manager& manager) {
+  for (const PlayerStats* seat : manager.Players()) {
+    if (seat->Winner) {
+      const Words words = seat->IsLocalHuman() ? strings::kYouWin : strings::kWins;
+      return ReplaceAll(words, "{}", ShortName(seat->PlayerName.value()));
+    }
+  }
+  return std::string(Words(strings::kMatchOver));
+}
+
+void AddConfetti(const Table& table) {
+  Object& confetti = table.tavern.room.CreateChild("Confetti");
+  confetti.SetLocalPosition({0, 2.1f, 0});
+  for (const Color color : {palette::kGold, palette::kTeal}) {
+    confetti.Add<ParticleSystem>(ParticleSettings{.picture = Art("textures/spark.svg").picture,
+                                                  .additive = true,
+                                                  .playOnEnable = true,
+                                                  .loop = true,
+                                                  .rate = 30,
+                                                  .lifetime = {2, 3},
+                                                  .speed = {0.1f, 0.4f},
+                                                  .direction = {0, -1, 0},
+                                                  .spread = 70,
+                                                  .box = {2.2f, 0.2f, 2.2f},
+                                                  .gravity = {0, -0.5f, 0},
+                                                  .drag = 0.8f,
+                                                  .startSize = 0.07f,
+                                                  .endSize = 0.04f,
+                                                  .startColor = color,
+                                                  .endColor = color.WithAlpha(0),
+                                                  .fadeIn = 0.1f});
+  }
+  SwitchBy(confetti, [&manager = table.manager] { return manager.GameEnd.value(); });
+}
+
+void AddWinScreen(const Table& table) {
+  Manager& manager = table.manager;
+  Object& screen = Hidden(AddGroup(table.overlay, "WinMenu", At(anchor::kBottom, {0, 20}, {640, 150})));
+  screen.Add<Entrance>(Entrance::Slide({0, -60}));
+  Text& title = AddRibbon(screen, "Ribbon", At(anchor::kTop, {0, 0}, {600, 96}), "");
+  title.style.size = 42;
+  ShowIf(screen, [&manager, &title] {
+    title.SetText(Outcome(manager));
+    return true;
+  });
+  Object& line = AddRow(screen, "Return", Across(anchor::kBottom, 8, 40), 10);
+  AddLabel(line, "Label", Sized(kFit, 40), strings::kBackToLobbyIn, Strong(26).Outlined().OneLine());
+  manager.CountDownWin =
+      AddLabel(line, "Seconds", Sized(40, 40), "", Strong(30).Tinted(palette::kGold).Outlined());
+  manager.WinMenu = screen;
+  AddConfetti(table);
+}
+
+void AddExperienceBanner(const Table& table) {
+  Object& banner =
+      Hidden(AddPanel(table.overlay, "XPWin", At(anchor::kRight, {-60, 30}, {260, 290}), Art("panel_wood")));
+  banner.Add<Entrance>(Entrance::Slide({120, 0}));
+  for (int level = 0; level < kLevelCount; ++level) {
+    Object& rank = Hidden(AddGroup(banner, "Rank", Across(anchor::kTop, -26, 150, 22)));
+    AddPicture(rank, "Emblem", At(anchor::kTop, {0, 0}, Vec2(112)), Art(fmt::format("emblem_{}", level)));
+    AddLabel(rank, "Title", Across(anchor::kBottom, 0, 32), strings::kLevelTitles[level],
+             Title(24).OneLine());
+  }
+  table.manager.XPText =
+      AddLabel(banner, "Name", Across(anchor::kBottom, 72, 34, 22), "", Strong(26).OneLine());
+  AddLabel(banner, "Gain", Across(anchor::kBottom, 28, 42, 22), strings::kWinXp,
+           Strong(32).Tinted(palette::kTeal));
+  table.manager.XPWin = banner;
+}
+
+void AddPauseMenu(const Table& table) {
+  Manager& manager = table.manager;
+  AddTouchButton(table.hud, "PauseButton", At(anchor::kTopLeft, {16, -16}, Vec2(kTouchSize)),
+                 {kPauseButton, "pause"});
+
+  Object& holder = AddGroup(table.overlay, "PauseMenu");
+  auto& group = holder.Add<CanvasGroup>();
+  group.interactable = group.blocksPointer = false;
+  const Dialog dialog = AddDialog(holder, "Dialog", {1000, 640}, strings::kMenu);
+  manager.PauseMenu = AddOnSwitch(holder, dialog.root);
+
+  AddLabel(dialog.body, "Note", Across(anchor::kTop, 0, 30), strings::kMatchGoesOn,
+           Body(21).Tinted(palette::kMuted));
+  AddVoiceSettings(dialog.body, At(anchor::kTopRight, {0, -44}, {360, 400}), manager);
+  Object& buttons = AddRow(dialog.body, "Buttons", Across(anchor::kBottom, 0, 76), 24);
+  dialog.Focus(OnClick(AddButton(buttons, "Resume", Sized(290, 76), strings::kResume, Tone::Primary), manager,
+                       &Manager::UnPause));
+  manager.LeaveBtn =
+      OnClick(AddButton(buttons, "LeaveBtn", Sized(290, 76), strings::kLeave, Tone::Danger, "door"), manager,
+              &Manager::ReturnMenu)
+          .object();
+}
+
+}  // namespace
+
+void BuildScreens(const Table& table) {
+  Manager& manager = table.manager;
+  AddCountdown(table);
+  AddNotices(table);
+  AddSpectatorScreen(table);
+  AddVoiceControls(table.hud, At(anchor::kTopRight, {-16, -100}, kVoiceControlsSize), manager);
+  manager.DeathAnim = AddDeathScreen(table, "DeathAnim", strings::kYouWereShot, palette::kRed, 3.5f);
+  manager.DeathGozAnim =
+      AddDeathScreen(table, "DeathGozAnim", strings::kYouWerePoisoned, Color::Hex(0x1E4A14), 2.5f);
+  AddWinScreen(table);
+  AddExperienceBanner(table);
+  AddWaitingScreen(table);
+  AddPauseMenu(table);
+
+  const AdOffer offer =
+      AddAdOffer(table, "TimerAdPanel", strings::kAdTitle, strings::kTimerAdOffer, strings::kLeave);
+  manager.ADPanel = offer.panel;
+  manager.ADPanelYes = offer.yes;
+  manager.ADPanelNo = offer.no;
+}
+
+}  // namespace quibbet::scenes

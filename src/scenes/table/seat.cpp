@@ -1,0 +1,177 @@
+#include "scenes/table/seat.h"
+
+#include "engine/net/network_animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "game/frontend/progression/levels.h"
+#include "game/table/effects/char_skin.h"
+#include "game/table/effects/face_animator.h"
+#include "game/table/effects/mesh_fix.h"
+#include "scenes/table/table.h"
+
+namespace quibbet::scenes {
+namespace {
+
+Object& AddNamePlate(Object& overhead, PlayerStats& stats) {
+  Object& plate = AddPanel(overhead, "Plate", Sized(208, 46), Art("name_plate"));
+  stats.NameText = AddLabel(plate, "Name", Fill({14, 0, 14, 2}), "", Strong(23).OneLine());
+  for (int level = 0; level < kLevelCount; ++level) {
+    stats.NameText->sprites.push_back(Art(fmt::format("emblem_{}", level)));
+  }
+  DimUnless(plate, [&stats] { return !stats.Dead; });
+  ShowIf(AddPicture(plate, "Out", At(anchor::kTop, {0, 34}, Vec2(36)), Icon("skull")).object(),
+         [&stats] { return stats.Dead.value(); });
+  return plate;
+}
+
+// It sits behind the head and only turns with it: swinging round the neck would make the room lurch.
+Object& AddFirstPersonCamera(const Puppet& puppet) {
+  Object& view = Hidden(puppet.eye->CreateChild("FirstPerson"));
+  auto& camera = view.Add<Camera>();
+  camera.priority = kSeatViewPriority;
+  camera.fieldOfView = 58;
+  PoseWhenDrawn(view, [pivot = puppet.headPivot](Object& self) {
+    const Vec3 look = glm::radians(pivot->localEuler());
+    const Vec3 up = glm::inverse(self.parent()->worldRotation()) * Vec3(0, 1, 0);
+    self.SetLocalRotation(glm::angleAxis(look.x, up) * glm::angleAxis(look.z, Vec3(1, 0, 0)));
+  });
+  return view;
+}
+
+void AddFace(const Seat& seat) {
+  auto& face = seat.root.Add<FaceAnimator>();
+  face.source = seat.speech;
+  face.Mouth = seat.puppet.jaw;
+  face.MaxScale = 18;
+  face.Sensivity = 7;
+}
+
+PictureRef Texture(std::string_view name) {
+  return Art(fmt::format("textures/{}.svg", name)).picture;
+}
+
+Object& AddMuzzleEffect(Object& muzzle) {
+  Object& effect = Hidden(muzzle.CreateChild("FireFx"));
+  effect.Add<ParticleSystem>(ParticleSettings{.picture = Texture("flash"),
+                                              .additive = true,
+                                              .playOnEnable = true,
+                                              .burst = 3,
+                                              .lifetime = {0.1f, 0.2f},
+                                              .speed = {0, 0.5f},
+                                              .startSize = 0.42f,
+                                              .endSize = 0.2f,
+                                              .startColor = {1, 0.9f, 0.6f},
+                                              .endColor = {1, 0.5f, 0.1f, 0}});
+  effect.Add<ParticleSystem>(ParticleSettings{.picture = Texture("smoke"),
+                                              .playOnEnable = true,
+                                              .duration = 1.2f,
+                                              .burst = 5,
+                                              .rate = 5,
+                                              .lifetime = {1, 2},
+                                              .speed = {0.1f, 0.5f},
+                                              .spread = 60,
+                                              .gravity = {0, 0.3f, 0},
+                                              .drag = 2.5f,
+                                              .startSize = 0.07f,
+                                              .endSize = 0.26f,
+                                              .startColor = {0.85f, 0.82f, 0.8f, 0.55f},
+                                              .endColor = {0.6f, 0.6f, 0.65f, 0}});
+  effect.Add<ParticleSystem>(ParticleSettings{.picture = Texture("spark"),
+                                              .additive = true,
+                                              .playOnEnable = true,
+                                              .burst = 16,
+                                              .lifetime = {0.3f, 0.7f},
+                                              .speed = {1, 2.6f},
+                                              .spread = 55,
+                                              .gravity = {0, -5, 0},
+                                              .startSize = 0.05f,
+                                              .endSize = 0.02f,
+                                              .startColor = palette::kGold,
+                                              .endColor = {1, 0.3f, 0.1f, 0}});
+  return effect;
+}
+
+}  // namespace
+
+AudioClipRef Voice::Line(std::string_view name) const {
+  return Sound(fmt::format("voice/{}/{}", kPuppetIds.at(skin), name));
+}
+
+std::vector<AudioClipRef> Voice::Lines(std::string_view name, int count) const {
+  std::vector<AudioClipRef> lines;
+  for (int number = 1; number <= count; ++number) {
+    lines.push_back(Line(fmt::format("{}_{}", name, number)));
+  }
+  return lines;
+}
+
+Seat BuildSeat(Object& root, int skin, PuppetRole role) {
+  root.SetTag(std::string(kPlayerTag));
+  auto& stats = root.Add<PlayerStats>();
+  AudioSource& speech = AddSound(root, {}, AudioGroup::Dialogue);
+  speech.positional = true;
+
+  // Low on the hat and towards the table, or the neighbours' plates would leave the top of the picture.
+  const Puppet puppet = BuildPuppet(root, skin, role);
+  Object& overhead = AddWorldCanvas(*puppet.plate, "Overhead", {0, -0.12f, 0.1f});
+  ShowIf(overhead, [] { return !Manager::Instance()->GameEnd; });
+  return {root, puppet, stats, {skin}, speech, overhead, AddNamePlate(overhead, stats)};
+}
+
+void WireCharacter(const Seat& seat, CharController& character) {
+  const Puppet& puppet = seat.puppet;
+  character.playerStats = seat.stats;
+  character.animator = puppet.animator;
+  character.HeadPivot = puppet.headPivot;
+  character.HeadMeshes = {puppet.headMesh, puppet.eyesMesh};
+  character.VRCamera = AddFirstPersonCamera(puppet);
+  character.randomclips = seat.voice.Lines("taunt", 4);
+  character.MinX = -45;
+  character.MaxX = 45;
+  character.MinY = -18;
+  character.MaxY = 24;
+
+  // Every peer fires the triggers for itself.
+  seat.root.Add<NetworkAnimator>(*puppet.animator).repeatsTriggers = false;
+  AddFace(seat);
+  puppet.bodyMesh->Add<MeshFix>();
+
+  auto& parts = puppet.root->Add<CharSkin>();
+  parts.Camera = character.VRCamera;
+  parts.HeadPivot = puppet.headPivot;
+  parts.HeadMesh = puppet.headMesh;
+  parts.HeadMesh2 = puppet.eyesMesh;
+  parts.Mouth = puppet.jaw;
+  parts.gunanimator = puppet.gunAnimator;
+}
+
+AudioSource& AddSeatSound(const Seat& seat, AudioGroup group) {
+  AudioSource& source = AddSound(*seat.puppet.root, {}, group);
+  source.positional = true;
+  return source;
+}
+
+Object& AddTurnMarker(const Seat& seat) {
+  Object& marker = Hidden(AddGroup(seat.overhead, "TurnMarker", Sized(208, 46)));
+  AddPanel(marker, "Ring", Fill(-7), Art("focus"), palette::kGold);
+  AddPicture(marker, "Arrow", At(anchor::kTop, {0, 42}, Vec2(44)), Art("turn_marker"))
+      .object()
+      .Add<Pulse>(0, 4, 0.9f);
+  return marker;
+}
+
+Revolver& AddRevolver(const Seat& seat) {
+  auto& revolver = seat.root.Add<Revolver>();
+  revolver.Gun = seat.puppet.gun;
+  revolver.FireFx = AddMuzzleEffect(*seat.puppet.muzzle);
+  revolver.audioSource = AddSeatSound(seat);
+  revolver.FireSource = AddSeatSound(seat);
+  revolver.fireclip = Sound("sfx/gun_fire");
+  revolver.emptyclip = Sound("sfx/gun_empty");
+  revolver.Lockclip = Sound("sfx/gun_cock");
+  revolver.ReloadClip = Sound("sfx/gun_reload");
+  revolver.DropClip = Sound("sfx/gun_drop");
+  return revolver;
+}
+
+}  // namespace quibbet::scenes

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/canvas.h"
+#include "scenes/kit/kit.h"
+
+// Stagehands for the table's builders: ways to make what is shown follow the state of the match. They only
+// ever read that state.
+namespace quibbet::scenes {
+
+inline constexpr float kTableTop = 0.78f;
+
+/// Runs `update` whenever the object of a canvas is about to be drawn; false hides the object for that frame.
+/// It costs nothing without a display, and does not keep pointers from a control.
+void ShowIf(Object& object, std::function<bool()> update);
+
+/// Draws a control faintly while `usable` is false.
+void DimUnless(Object& object, std::function<bool()> usable);
+
+/// Switches `object` on exactly while `shown` holds: for what takes pointers, or has an entrance to play.
+void SwitchBy(Object& object, std::function<bool()> shown);
+
+/// Has the object fade out a while after each time it is switched on.
+void FadeAfter(Object& object, float hold, float fade);
+
+/// Runs `pose` before each drawing of the 3D scene, after the animators.
+void PoseWhenDrawn(Object& object, std::function<void(Object&)> pose);
+
+/// An animator whose only state is the boolean "On", which switches `content`.
+Animator& AddOnSwitch(Object& holder, Object& content);
+
+/// An animator that turns the child `node` to face the seat in its integer "Slot".
+Animator& AddSeatDial(Object& holder, std::string_view node);
+
+/// The turn about y that points +Z at a seat.
+Quat TowardsSeat(int seat);
+
+/// The turn about y that points +Z from the table's centre at the camera that shows.
+Quat TowardsViewer(Engine& engine);
+
+/// How far `time` has come from `begin` to `end`, eased, from 0 to 1.
+float Progress(float time, float begin, float end);
+
+/// A canvas that follows a point of the 3D scene.
+Object& AddWorldCanvas(Object& parent, std::string name, Vec3 position);
+
+AudioSource& AddSound(Object& object, std::string_view sound, AudioGroup group = AudioGroup::Effects);
+
+}  // namespace quibbet::scenes

@@ -1,0 +1,73 @@
+#include "scenes/table/table.h"
+
+#include "engine/render/model.h"
+#include "game/controls.h"
+
+namespace quibbet::scenes {
+namespace {
+
+Place InGap(float x, float top, float height) {
+  constexpr float kGapTop = 232;
+  constexpr float kGapWidth = 216;
+  return {anchor::kCenter, anchor::kCenter, anchor::kTop, {x, kGapTop - top}, {kGapWidth, height}};
+}
+
+}  // namespace
+
+Place InLeftGap(float top, float height) {
+  return InGap(-222, top, height);
+}
+
+Place InRightGap(float top, float height) {
+  return InGap(222, top, height);
+}
+
+bool LocalPlayerLives(Manager& manager) {
+  const PlayerStats* seat = manager.GetLocalPlayer();
+  return seat != nullptr && !seat->Dead;
+}
+
+bool IsLocalTurn(Manager& manager) {
+  const PlayerStats* seat = manager.GetLocalPlayer();
+  return seat != nullptr && seat->HaveTurn;
+}
+
+TurnPointer AddTurnPointer(Object& props) {
+  // The glow must lie flat, so its object is tipped over and the needle's mount tipped back.
+  Object& pointer = props.CreateChild("TurnPointer");
+  pointer.SetLocalPosition({0, kTableTop + 0.002f, 0});
+  pointer.SetLocalEuler({-90, 0, 0});
+  auto& glow = pointer.Add<SpriteRenderer>();
+  glow.size = Vec2(0.62f);
+  glow.additive = true;
+
+  Object& mount = pointer.CreateChild("Mount");
+  mount.SetLocalEuler({90, 0, 0});
+  props.engine().assets().Load<Model>("models/props/pointer.glb")->Instantiate(mount.CreateChild("Needle"));
+  return {AddSeatDial(pointer, "Needle"), glow};
+}
+
+TouchButton& AddLiarButton(Object& parent, Manager& manager) {
+  TouchButton& button = AddTouchButton(parent, "LiarButton", kLiarControl,
+                                       {kLiarButton, "liar", "X", strings::kLiar, Tone::Danger});
+  button.visible = button.active = false;
+  DimUnless(button.object(), [&manager] { return IsLocalTurn(manager); });
+  return button;
+}
+
+Text& AddLiarBanner(Object& parent) {
+  Object& banner = Hidden(AddGroup(parent, "LiarBanner", At(anchor::kBottom, {0, 44}, {420, 130})));
+  banner.Add<Entrance>(Entrance::From{.scale = 1.8f});
+  AddRibbon(banner, "Ribbon", At(anchor::kTop, {0, 0}, {360, 80}), strings::kLiar);
+  return AddLabel(banner, "Caller", Across(anchor::kBottom, 12, 42), "", Strong(32).Outlined().OneLine());
+}
+
+AdOffer AddAdOffer(const Table& table, std::string name, Words title, Words question, Words refusal) {
+  const Dialog dialog = AddDialog(table.overlay, std::move(name), {640, 320}, title);
+  AddLabel(dialog.body, "Question", Across(anchor::kTop, 0, 130), question, Body(28));
+  Object& answers = AddRow(dialog.body, "Answers", Across(anchor::kBottom, 0, 76), 24);
+  return {dialog.root, AddButton(answers, "ADPanelYes", Sized(260, 76), strings::kWatch, Tone::Primary, "ad"),
+          AddButton(answers, "ADPanelNo", Sized(260, 76), refusal)};
+}
+
+}  // namespace quibbet::scenes
