@@ -24,6 +24,12 @@ Camera& Tavern::AddCamera(std::string_view mark) const {
   return camera;
 }
 
+void Tavern::FaceTheBar() const {
+  AddCamera("LobbyCamera");
+  const Vec3 middle = (Mark("Lobby1").worldPosition() + Mark("Lobby2").worldPosition()) / 2.0f;
+  lighting.keyPosition = middle + Vec3(-1.8f, 2.2f, 0.3f);
+}
+
 Tavern BuildTavern(World& world) {
   Object& room = world.Create("Tavern");
   room.engine().assets().Load<Model>("models/tavern.glb")->Instantiate(room);

@@ -19,6 +19,8 @@ struct Tavern {
   Object& Mark(std::string_view name) const { return room.Require(name); }
   /// A camera on a new child of a marked viewpoint, with the angle that it is framed for.
   Camera& AddCamera(std::string_view mark) const;
+  /// Points a camera and the key light at the four stools by the bar.
+  void FaceTheBar() const;
 };
 
 /// Puts the room, its light and its ambience into the scene.

@@ -94,6 +94,11 @@ Button& AddIconButton(Object& parent, std::string name, const Place& place, std:
   return button;
 }
 
+Button& AddBackButton(Object& parent, std::string name, Words caption) {
+  const Place corner = At(anchor::kTopLeft, {kMargin, -kMargin}, {200, kTouchSize});
+  return AddButton(parent, std::move(name), corner, caption, Tone::Secondary, "left");
+}
+
 TouchButton& AddTouchButton(Object& parent, std::string name, const Place& place, const TouchFace& face) {
   Object& object = AddGroup(parent, std::move(name), place);
   auto& control = object.Add<TouchButton>(face.button);

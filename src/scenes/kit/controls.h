@@ -25,6 +25,8 @@ Button& AddButton(Object& parent, std::string name, const Place& place, Words ca
 /// A round button. Its icon is the child "Icon".
 Button& AddIconButton(Object& parent, std::string name, const Place& place, std::string_view icon,
                       Tone tone = Tone::Secondary);
+/// The way out of a whole screen, in its top left corner.
+Button& AddBackButton(Object& parent, std::string name, Words caption);
 /// Gives a control of one's own design the usual states and the focus ring, with `face` as its picture.
 void Dress(Selectable& control, Sprite face, Sprite hovered = {}, std::string_view ring = "focus");
 /// The same for a button, which also gets its sound.

@@ -1,0 +1,153 @@
+#include "scenes/lobby/lobby.h"
+
+#include "game/session/custom_network_manager.h"
+#include "scenes/cast.h"
+#include "scenes/kit/kit.h"
+#include "scenes/loading.h"
+#include "scenes/puppet/puppet.h"
+#include "scenes/strings/lobby.h"
+#include "scenes/tavern.h"
+
+namespace quibbet::scenes {
+namespace {
+
+constexpr int kStools = 4;
+constexpr float kPlateWidth = 184;
+constexpr Vec2 kStartSize{396, 92};
+
+Object& AddWorldLabel(Object& seat, std::string name, Vec3 position) {
+  Object& label = seat.CreateChild(std::move(name));
+  label.SetLocalPosition(position);
+  label.Add<WorldCanvas>().navigable = true;
+  return label;
+}
+
+Object& AddAdMark(Object& button) {
+  Object& mark = AddPanel(button, "AdMark", At(anchor::kTopRight, {10, 10}, {40, 40}), Art("round_danger"));
+  AddPicture(mark, "Icon", Fill(9), Icon("ad"));
+  return mark;
+}
+
+// Offline the human dresses the bots too, and their own change may cost an ad.
+void ChangeSkin(LobbyController& lobby, LobbySlot& seat) {
+  if (!CustomNetworkManager::isOfflineMode()) {
+    seat.ChangeSkin();
+  } else if (&seat == lobby.localPlayerLobbySlot.Get()) {
+    lobby.ChangeSkinAD();
+  } else {
+    seat.ChangeAISkin();
+  }
+}
+
+void AddNamePlate(LobbySlot& seat) {
+  Object& plate = AddPanel(AddWorldLabel(seat.object(), "Overhead", {0, 1.86f, 0}), "Plate", Sized(kPlateWidth, 52), Art("name_plate"));
+  seat.NameText = AddLabel(plate, "NameText", Fill({20, 4, 20, 4}), "", Strong(24).OneLine());
+  seat.ReadyIcon = AddPanel(plate, "ReadyIcon", At(anchor::kBottom, {0, -20}, {30, 30}), Art("round_chosen"));
+  AddPicture(*seat.ReadyIcon, "Icon", Fill(7), Icon("check"));
+  Button& kick = AddIconButton(plate, "KickB", At(anchor::kTop, {0, kTouchSize}, Vec2(kTouchSize)), "close", Tone::Danger);
+  seat.KickB = OnClick(kick, seat, &LobbySlot::Kick);
+}
+
+LobbySlot& AddSeat(Object& stool, LobbyController& lobby) {
+  auto& seat = stool.CreateChild(fmt::format("Slot{}", lobby.SpawnSlots.size() + 1)).Add<LobbySlot>();
+  AddNamePlate(seat);
+  Object& foot = AddWorldLabel(seat.object(), "Underfoot", {0, 0.3f, 0});
+  Button& select = AddButton(foot, "SelectChar", Sized(kPlateWidth, 72), "");
+  select.onClick.Add(seat, [&lobby, &seat] { ChangeSkin(lobby, seat); });
+  AddPicture(select.object(), "Icon", At(anchor::kRight, {-12, 1}, {26, 26}), Icon("refresh"), palette::kGold);
+  seat.CharNameText = AddLabel(select.object(), "CharNameText", Fill({14, 7, 40, 10}), "", Strong(20));
+  seat.SelectChar = Hidden(select.object());
+  return seat;
+}
+
+void AddStartButtons(Object& menu, LobbyController& lobby) {
+  const Place corner = At(anchor::kBottomRight, {-kMargin, 20}, kStartSize);
+  const Place whole = Sized(kStartSize.x, kStartSize.y);
+
+  Object& host = Hidden(AddGroup(menu, "StartButtonParrent", corner));
+  Button& start = AddButton(host, "StartButtonActive", whole, strings::kStartMatch, Tone::Primary);
+  OnClick(start, lobby, &LobbyController::StartGame, std::string(kTableScene));
+  Button& waiting = AddButton(host, "StartButtonPassive", whole, strings::kWaitingForPlayers);
+  waiting.interactable = false;
+  lobby.StartButtonParrent = host;
+  lobby.StartButtonActive = start.object();
+  lobby.StartButtonPassive = waiting.object();
+  lobby.ADImage = AddAdMark(start.object());
+
+  Object& guest = Hidden(AddGroup(menu, "ReadyButtonParrent", corner));
+  const auto addReady = [&](std::string name, Words caption, Tone tone) -> Object& {
+    Button& button = AddButton(guest, std::move(name), At(anchor::kRight, {0, 0}, {304, kStartSize.y}), caption, tone);
+    return OnClick(button, lobby, &LobbyController::setReady).object();
+  };
+  lobby.ReadyButtonParrent = guest;
+  lobby.ReadyButton = addReady("ReadyButton", strings::kIsReady, Tone::Chosen);
+  lobby.NotReadyButton = addReady("NotReadyButton", strings::kGetReady, Tone::Primary);
+  OnClick(AddIconButton(guest, "EditButton", At(anchor::kLeft, {0, 0}, {84, 84}), "mask"), lobby, &LobbyController::setEditMode);
+}
+
+void AddTopBar(Object& menu, LobbyController& lobby) {
+  Button& leave = OnClick(AddBackButton(menu, "LeaveButton", strings::kLeave), lobby, &LobbyController::ReturnMenu);
+  menu.engine().Service<EventSystem>().onCancel.Add(leave, [&leave] {
+    if (leave.usable()) {
+      leave.onClick();
+    }
+  });
+
+  Object& room = AddRow(menu, "Room", At(anchor::kTopLeft, {244, -kMargin}, {kFit, kTouchSize}), 10);
+  AddLabel(room, "Caption", Sized(kFit, 40), strings::kRoomNumber, Title(28).Outlined().OneLine());
+  lobby.LoobyIdText = AddLabel(room, "LoobyIdText", Sized(kFit, 40), "", Strong(28).Outlined().OneLine());
+  OnClick(AddIconButton(room, "CopyButton", Sized(kTouchSize, kTouchSize), "copy"), lobby, &LobbyController::CopyText);
+  room.SetActive(!CustomNetworkManager::isOfflineMode());
+
+  AddGroup(menu, "Promotion", At(anchor::kTopRight, {-448, -14}, {300, 90}));
+}
+
+void AddLoading(World& world, LobbyController& lobby) {
+  lobby.Loading = AddLoadingScreen(world);
+  auto& overlay = lobby.Loading->Add<CanvasGroup>();
+  overlay.alpha = 0;
+  overlay.blocksPointer = false;
+  lobby.TipText = AddLabel(*lobby.Loading, "TipText", At(anchor::kCenter, {0, -24}, {940, 140}), "", Body(30));
+}
+
+}  // namespace
+
+void BuildLobbyScene(World& world) {
+  const Tavern tavern = BuildTavern(world);
+  tavern.FaceTheBar();
+  AddMusic(world, "menu");
+
+  auto& lobby = world.Create("LobbyController").Add<LobbyController>();
+  for (int stool = 0; stool < kStools; ++stool) {
+    lobby.SpawnSlots.emplace_back(AddSeat(tavern.Mark(fmt::format("Lobby{}", stool)), lobby));
+  }
+  lobby.localPlayerLobbySlot = lobby.SpawnSlots.front();
+  lobby.ADImageChangeSkin = AddAdMark(*lobby.localPlayerLobbySlot->SelectChar);
+
+  Object& menu = AddGroup(AddCanvas(world, "Canvas"), "UIMenu");
+  lobby.UIMenu = menu;
+  AddTopBar(menu, lobby);
+  AddTableChoice(menu, lobby);
+  AddStartButtons(menu, lobby);
+  AddLoading(world, lobby);
+  menu.engine().Service<EventSystem>().firstSelected = lobby.StartButtonActive;
+}
+
+void AddLobbyLook(PlayerObjectController& player) {
+  Object& look = player.object().CreateChild("Look");
+  for (int skin = 0; skin < kPuppetSkins; ++skin) {
+    player.Skins.emplace_back(AddShowPuppet(look, skin));
+  }
+
+  Object& design = Hidden(look.CreateChild("CharDesign"));
+  design.Add<Canvas>(1);
+  Object& column = AddColumn(design, "Buttons", At(anchor::kRight, {-kMargin, 0}, {kStartSize.x, kFit}), 12);
+  const Place entry = Sized(kStartSize.x, 76);
+  OnClick(AddButton(column, "NextSkinButton", entry, strings::kNextCharacter, Tone::Secondary, "refresh"), player,
+          &PlayerObjectController::SetSkin);
+  Button& done = AddButton(column, "DoneButton", entry, strings::kOk, Tone::Primary);
+  CancelWith(design, OnClick(done, player, &PlayerObjectController::CloseEditMode));
+  player.CharDesign = design;
+}
+
+}  // namespace quibbet::scenes

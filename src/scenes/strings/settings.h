@@ -1,0 +1,13 @@
+#pragma once
+
+#include "scenes/strings/common.h"
+
+namespace quibbet::scenes::strings {
+
+inline constexpr Translated kMainVolume{"Volume", "总音量", "Громкость", "Ana ses"};
+inline constexpr Translated kMusicVolume{"Music", "音乐", "Музыка", "Müzik"};
+inline constexpr Translated kDialogueVolume{"Voices", "语音", "Голоса", "Konuşmalar"};
+inline constexpr Translated kSensitivity{"Look speed", "视角灵敏度", "Скорость обзора", "Bakış hızı"};
+inline constexpr Translated kQuality{"Graphics", "画质", "Графика", "Grafikler"};
+
+}  // namespace quibbet::scenes::strings
