@@ -64,6 +64,7 @@ ICONS = {
     "door": stroke("M32,9H12V55H32M26,32H54M44,21L55,32L44,43"),
     "people": circle(24, 20, 11, WHITE) + solid("M4,55Q4,34 24,34Q44,34 44,55Z") + circle(46, 22, 8, WHITE) + solid("M41,34Q61,31 61,52H49Q48,41 41,34Z"),
     "heart": path("M32,57C10,41 5,31 5,22C5,7 26,3 32,18C38,3 59,7 59,22C59,31 54,41 32,57Z", WHITE),
+    "note": solid("M21,13L55,5V45H50V19L26,25V52H21Z") + ellipse(16.5, 52, 9.5, 7.5, WHITE) + ellipse(45.5, 45, 9.5, 7.5, WHITE),
     "star": path(star(32, 34, 27, 12), WHITE, WHITE, 3),
     "copy": stroke("M12,42V8H40", 5) + rect(21, 17, 33, 41, 5, WHITE),
 }

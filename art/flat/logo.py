@@ -44,7 +44,7 @@ def application_icon():
     return p.add(
         rect(6, 6, 244, 244, 52, brass(p, 6, 250), INK, 5),
         rect(16, 16, 224, 224, 43, p.radial(128, 120, 160, "#35b5aa", TEAL, "#0b3338"), INK, 3),
-        place(cards.jester_head(p), x=128, y=158, scale=1.08),
+        place(cards.jester_head(p), x=128, y=149, scale=1.0),
     )
 
 

@@ -5,14 +5,16 @@
 #include "game/session/custom_network_manager.h"
 #include "game/session/player_object_controller.h"
 #include "game/session/scene_names.h"
+#include "scenes/lobby/lobby.h"
 
 namespace quibbet::scenes {
 namespace {
 
 void BuildPlayerObject(Object& root) {
-  root.Add<PlayerObjectController>().SceneName = kTableScene;
+  auto& player = root.Add<PlayerObjectController>();
+  player.SceneName = kTableScene;
   root.Add<VoiceChat>();
-  root.CreateChild("Look");
+  AddLobbyLook(player);
 }
 
 void BuildSessionRoot(Object& root) {

@@ -4,8 +4,8 @@
 
 namespace quibbet::scenes {
 
-/// The volumes, the look speed and the quality level, each applied and stored as it changes. The stored values
-/// come into force when the scene starts, whether or not the dialog is opened. The caller adds the way out.
+/// The volumes, the look speed and the quality level, each applied and stored as it changes. The caller adds
+/// the way out.
 Dialog AddSettingsDialog(Object& canvas, std::string name);
 
 }  // namespace quibbet::scenes

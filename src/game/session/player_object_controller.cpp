@@ -1,6 +1,7 @@
 #include "game/session/player_object_controller.h"
 
 #include "engine/core/text.h"
+#include "game/frontend/names/nick_name_manager.h"
 #include "game/session/custom_network_manager.h"
 #include "game/session/lobby_controller.h"
 
@@ -40,12 +41,13 @@ void PlayerObjectController::OnStartClient() {
 void PlayerObjectController::Introduce() {
   if (IsOfflineBot()) {
     object().SetName(fmt::format("AI-{}", PlayerIdNumber - 1));
-    CmdSetPlayerName(object().name());
+    NickNameManager* nicknames = NickNameManager::Instance();
+    CmdSetPlayerName(nicknames != nullptr ? nicknames->GetNickBySystem() : object().name());
     PlayerSkin = 0;
     Start(TryOnSkins());
   } else {
     object().SetName(std::string(kLocalPlayerName));
-    CmdSetPlayerName(engine().preferences().GetString("PlayerName", engine().config().deviceName));
+    CmdSetPlayerName(engine().preferences().GetString(kPlayerNameKey, engine().config().deviceName));
   }
   if (LobbyController* lobby = LobbyController::Instance()) {
     lobby->FindLocalPlayer();

@@ -40,11 +40,13 @@ void ChangeSkin(LobbyController& lobby, LobbySlot& seat) {
 }
 
 void AddNamePlate(LobbySlot& seat) {
-  Object& plate = AddPanel(AddWorldLabel(seat.object(), "Overhead", {0, 1.86f, 0}), "Plate", Sized(kPlateWidth, 52), Art("name_plate"));
+  Object& plate = AddPanel(AddWorldLabel(seat.object(), "Overhead", {0, 1.86f, 0}), "Plate",
+                           Sized(kPlateWidth, 52), Art("name_plate"));
   seat.NameText = AddLabel(plate, "NameText", Fill({20, 4, 20, 4}), "", Strong(24).OneLine());
   seat.ReadyIcon = AddPanel(plate, "ReadyIcon", At(anchor::kBottom, {0, -20}, {30, 30}), Art("round_chosen"));
   AddPicture(*seat.ReadyIcon, "Icon", Fill(7), Icon("check"));
-  Button& kick = AddIconButton(plate, "KickB", At(anchor::kTop, {0, kTouchSize}, Vec2(kTouchSize)), "close", Tone::Danger);
+  Button& kick = AddIconButton(plate, "KickB", At(anchor::kTop, {0, kTouchSize}, Vec2(kTouchSize)), "close",
+                               Tone::Danger);
   seat.KickB = OnClick(kick, seat, &LobbySlot::Kick);
 }
 
@@ -54,7 +56,8 @@ LobbySlot& AddSeat(Object& stool, LobbyController& lobby) {
   Object& foot = AddWorldLabel(seat.object(), "Underfoot", {0, 0.3f, 0});
   Button& select = AddButton(foot, "SelectChar", Sized(kPlateWidth, 72), "");
   select.onClick.Add(seat, [&lobby, &seat] { ChangeSkin(lobby, seat); });
-  AddPicture(select.object(), "Icon", At(anchor::kRight, {-12, 1}, {26, 26}), Icon("refresh"), palette::kGold);
+  AddPicture(select.object(), "Icon", At(anchor::kRight, {-12, 1}, {26, 26}), Icon("refresh"),
+             palette::kGold);
   seat.CharNameText = AddLabel(select.object(), "CharNameText", Fill({14, 7, 40, 10}), "", Strong(20));
   seat.SelectChar = Hidden(select.object());
   return seat;
@@ -76,17 +79,20 @@ void AddStartButtons(Object& menu, LobbyController& lobby) {
 
   Object& guest = Hidden(AddGroup(menu, "ReadyButtonParrent", corner));
   const auto addReady = [&](std::string name, Words caption, Tone tone) -> Object& {
-    Button& button = AddButton(guest, std::move(name), At(anchor::kRight, {0, 0}, {304, kStartSize.y}), caption, tone);
+    Button& button =
+        AddButton(guest, std::move(name), At(anchor::kRight, {0, 0}, {304, kStartSize.y}), caption, tone);
     return OnClick(button, lobby, &LobbyController::setReady).object();
   };
   lobby.ReadyButtonParrent = guest;
   lobby.ReadyButton = addReady("ReadyButton", strings::kIsReady, Tone::Chosen);
   lobby.NotReadyButton = addReady("NotReadyButton", strings::kGetReady, Tone::Primary);
-  OnClick(AddIconButton(guest, "EditButton", At(anchor::kLeft, {0, 0}, {84, 84}), "mask"), lobby, &LobbyController::setEditMode);
+  OnClick(AddIconButton(guest, "EditButton", At(anchor::kLeft, {0, 0}, {84, 84}), "mask"), lobby,
+          &LobbyController::setEditMode);
 }
 
 void AddTopBar(Object& menu, LobbyController& lobby) {
-  Button& leave = OnClick(AddBackButton(menu, "LeaveButton", strings::kLeave), lobby, &LobbyController::ReturnMenu);
+  Button& leave =
+      OnClick(AddBackButton(menu, "LeaveButton", strings::kLeave), lobby, &LobbyController::ReturnMenu);
   menu.engine().Service<EventSystem>().onCancel.Add(leave, [&leave] {
     if (leave.usable()) {
       leave.onClick();
@@ -96,7 +102,8 @@ void AddTopBar(Object& menu, LobbyController& lobby) {
   Object& room = AddRow(menu, "Room", At(anchor::kTopLeft, {244, -kMargin}, {kFit, kTouchSize}), 10);
   AddLabel(room, "Caption", Sized(kFit, 40), strings::kRoomNumber, Title(28).Outlined().OneLine());
   lobby.LoobyIdText = AddLabel(room, "LoobyIdText", Sized(kFit, 40), "", Strong(28).Outlined().OneLine());
-  OnClick(AddIconButton(room, "CopyButton", Sized(kTouchSize, kTouchSize), "copy"), lobby, &LobbyController::CopyText);
+  OnClick(AddIconButton(room, "CopyButton", Sized(kTouchSize, kTouchSize), "copy"), lobby,
+          &LobbyController::CopyText);
   room.SetActive(!CustomNetworkManager::isOfflineMode());
 
   AddGroup(menu, "Promotion", At(anchor::kTopRight, {-448, -14}, {300, 90}));
@@ -107,7 +114,8 @@ void AddLoading(World& world, LobbyController& lobby) {
   auto& overlay = lobby.Loading->Add<CanvasGroup>();
   overlay.alpha = 0;
   overlay.blocksPointer = false;
-  lobby.TipText = AddLabel(*lobby.Loading, "TipText", At(anchor::kCenter, {0, -24}, {940, 140}), "", Body(30));
+  lobby.TipText =
+      AddLabel(*lobby.Loading, "TipText", At(anchor::kCenter, {0, -24}, {940, 140}), "", Body(30));
 }
 
 }  // namespace
@@ -116,6 +124,7 @@ void BuildLobbyScene(World& world) {
   const Tavern tavern = BuildTavern(world);
   tavern.FaceTheBar();
   AddMusic(world, "menu");
+  AddFonts(world);
 
   auto& lobby = world.Create("LobbyController").Add<LobbyController>();
   for (int stool = 0; stool < kStools; ++stool) {
@@ -143,8 +152,8 @@ void AddLobbyLook(PlayerObjectController& player) {
   design.Add<Canvas>(1);
   Object& column = AddColumn(design, "Buttons", At(anchor::kRight, {-kMargin, 0}, {kStartSize.x, kFit}), 12);
   const Place entry = Sized(kStartSize.x, 76);
-  OnClick(AddButton(column, "NextSkinButton", entry, strings::kNextCharacter, Tone::Secondary, "refresh"), player,
-          &PlayerObjectController::SetSkin);
+  OnClick(AddButton(column, "NextSkinButton", entry, strings::kNextCharacter, Tone::Secondary, "refresh"),
+          player, &PlayerObjectController::SetSkin);
   Button& done = AddButton(column, "DoneButton", entry, strings::kOk, Tone::Primary);
   CancelWith(design, OnClick(done, player, &PlayerObjectController::CloseEditMode));
   player.CharDesign = design;

@@ -8,6 +8,12 @@ inline constexpr Translated kMainVolume{"Volume", "总音量", "Громкост
 inline constexpr Translated kMusicVolume{"Music", "音乐", "Музыка", "Müzik"};
 inline constexpr Translated kDialogueVolume{"Voices", "语音", "Голоса", "Konuşmalar"};
 inline constexpr Translated kSensitivity{"Look speed", "视角灵敏度", "Скорость обзора", "Bakış hızı"};
-inline constexpr Translated kQuality{"Graphics", "画质", "Графика", "Grafikler"};
+inline constexpr Translated kQuality{"Graphics", "画质", "Качество", "Grafikler"};
+inline constexpr Translated kQualityLevels[] = {
+    {"Low", "低", "Низкое", "Düşük"},
+    {"Medium", "中", "Среднее", "Orta"},
+    {"High", "高", "Высокое", "Yüksek"},
+    {"Ultra", "极高", "Ультра", "Ultra"},
+};
 
 }  // namespace quibbet::scenes::strings
