@@ -61,7 +61,9 @@ inline constexpr Translated kPullsLeft{"Chambers left", "剩余弹巢", "Ост�
 
 // The dice table.
 inline constexpr Translated kBid{"Bid", "叫点", "Ставка", "Teklif"};
-inline constexpr Translated kStandingBid{"Standing bid", "当前叫点", "Текущая ставка", "Geçerli teklif"};
+inline constexpr Translated kYourBid{"Your turn", "回合", "Ваш ход", "Sıra sende"};
+inline constexpr Translated kIsThinking{"is thinking…", "思考中…", "думает…", "düşünüyor…"};
+inline constexpr Translated kStandingBid{"Standing bid", "当前叫点", "Ставка", "Geçerli teklif"};
 inline constexpr Translated kCounted{"On the table", "桌上共有", "На столе", "Masada"};
 inline constexpr Translated kDrinksPoison{"drinks the poison", "喝下毒药", "пьёт яд", "zehri içiyor"};
 inline constexpr Translated kLives{"Your lives", "你的生命", "Ваши жизни", "Canların"};

@@ -5,9 +5,25 @@
 namespace quibbet::scenes {
 namespace {
 
+// An arrow over the card under the cursor, and a tick on each selected one.
+void AddSelectionMarks(Card& card, const PlayerStats& stats) {
+  Object& top = AddWorldCanvas(card.object(), "Marks", {-0.02f, 0.075f, 0});
+  ShowIf(top, [&stats] {
+    return stats.IsLocalHuman() && stats.HaveTurn && !Manager::Instance()->DovavGame->roundClosed();
+  });
+  Object& arrow =
+      AddPicture(top, "Cursor", At(anchor::kBottom, {0, 10}, Vec2(38)), Art("round_secondary")).object();
+  AddPicture(arrow, "Icon", Fill(8), Icon("down"));
+  arrow.Add<Pulse>(0, 3, 0.9f);
+  ShowIf(arrow, [&card] { return card.object().layer == Card::kCursorLayer; });
+  Object& tick = AddPanel(top, "Tick", At(anchor::kCenter, {16, -6}, Vec2(32)), Art("round_chosen"));
+  AddPicture(tick, "Icon", Fill(7), Icon("check"));
+  ShowIf(tick, [&card] { return card.Selected; });
+}
+
 // Only one's own selection shows: a bot's would give away how many cards it is about to throw.
 Card& AddHandCard(const Seat& seat, Object& place) {
-  constexpr float kSelectedLift = 0.04f;
+  constexpr float kSelectedLift = 0.045f;
   constexpr float kCursorLift = 0.008f;
   constexpr float kLiftRate = 18;
 
@@ -23,6 +39,7 @@ Card& AddHandCard(const Seat& seat, Object& place) {
     const float share = std::min(1.0f, kLiftRate * card.clock().realDelta());
     self.SetLocalPosition({0, std::lerp(self.localPosition().y, lift, share), 0});
   });
+  AddSelectionMarks(card, seat.stats);
   return card;
 }
 
@@ -37,8 +54,7 @@ void AddWinnersCards(const Seat& seat, DovavGamePlay& player) {
 }
 
 Text& AddPullCount(const Seat& seat) {
-  Object& tag =
-      AddPanel(seat.plate, "Pulls", At(anchor::kBottom, {0, -26}, {104, 30}), Art("pill"), palette::kVeil);
+  Object& tag = AddPlateTag(seat, "Pulls");
   AddPicture(tag, "Icon", At(anchor::kLeft, {10, 0}, Vec2(28)), Icon("revolver"), palette::kBrass);
   return AddLabel(tag, "Count", Fill({38, 0, 6, 0}), "", Strong(20).OneLine());
 }

@@ -60,10 +60,10 @@ Placing Between(const Placing& from, const Placing& to, float share, float arc =
           std::lerp(from.scale, to.scale, share)};
 }
 
-Objects AddCards(Object& parent, int count) {
+Objects AddCards(Object& parent, int count, CardLook look = CardLook::OnTable) {
   Objects cards;
   for (int number = 1; number <= count; ++number) {
-    cards.emplace_back(AddCard(parent, CardLook::OnTable, getcardnumber(number)).object());
+    cards.emplace_back(AddCard(parent, look, getcardnumber(number)).object());
   }
   return cards;
 }
@@ -135,7 +135,7 @@ void AddDealer(Object& props, DovavGamePlayManager& referee) {
   referee.Reset = deck.Add<Animation>();
   Object& dial = deck.CreateChild("Dial");
   referee.DovavRoundCards = AddSeatDial(dial, "Deck");
-  referee.ResetCards = AddCards(dial.CreateChild("Deck"), kDeckSize);
+  referee.ResetCards = AddCards(dial.CreateChild("Deck"), kDeckSize, CardLook::Plain);
 
   referee.RoundCardMesh = AddCard(deck, CardLook::Selected);
   Object& caption = AddWorldCanvas(referee.RoundCardMesh->object(), "Caption", {0, -0.075f, 0});
@@ -182,8 +182,8 @@ void FlyThrownCards(const DovavGamePlayManager& referee, const Objects& flying, 
 
 void AddClaimMarker(Object& props, DovavGamePlayManager& referee) {
   Object& marker = Hidden(props.CreateChild("ClaimMarker"));
-  Object& label = AddWorldCanvas(marker, "Label", {0, kTableTop + 0.13f, 0});
-  Object& panel = AddPanel(label, "Panel", Sized(236, 76), Art("panel_dark"));
+  Object& label = AddWorldCanvas(marker, "Label", {0, kTableTop + 0.17f, 0});
+  Object& panel = AddPanel(label, "Panel", Sized(220, 72), Art("panel_dark"));
   referee.LastbidName2 = AddLabel(panel, "Name", Across(anchor::kTop, -6, 26, 12), "", Strong(21).OneLine());
   referee.LastbidCount2 =
       AddLabel(panel, "Claim", Across(anchor::kBottom, 6, 40, 12), "", Title(32).OneLine());

@@ -10,20 +10,23 @@ namespace quibbet::scenes {
 namespace {
 
 void AddTableCardPanel(Object& hud, DovavGamePlayManager& referee) {
-  Object& panel = AddPanel(hud, "TableCard", InLeftGap(0, 176), Art("panel_parchment"));
-  // It waits for the dealer to turn the card up.
-  ShowIf(panel, [&referee] { return referee.RoundCard != 0 && !referee.RoundCardMesh->object().active(); });
+  Object& panel = AddPanel(AddLeftGap(hud), "TableCard", InGap(0, 196), Art("panel_parchment"));
+  // It waits for the dealer to turn the card up, and makes way for the revolver.
+  ShowIf(panel, [&referee] {
+    return referee.RoundCard != 0 && !referee.RoundCardMesh->object().active() &&
+           (!referee.roundClosed() || referee.LastBetPlayer);
+  });
 
   const Type ink = Strong(20).Tinted(palette::kInk).OneLine();
   referee.CardIcons = {Art("card_king"), Art("card_queen"), Art("card_ace")};
   referee.RoundCardIcon =
-      AddPicture(panel, "Icon", At(anchor::kTopLeft, {20, -18}, {56, 80}), Art("card_back"));
-  Type caption = Title(26).Tinted(palette::kInk);
+      AddPicture(panel, "Icon", At(anchor::kTopLeft, {26, -24}, {56, 80}), Art("card_back"));
+  Type caption = Title(24).Tinted(palette::kInk);
   caption.shadowOffset = {0, 0};
   referee.RoundCardText =
-      AddLabel(panel, "Caption", At(anchor::kTopRight, {-14, -18}, {122, 80}), "", caption);
+      AddLabel(panel, "Caption", At(anchor::kTopRight, {-18, -24}, {114, 80}), "", caption);
 
-  Object& claim = AddGroup(panel, "Claim", Across(anchor::kBottom, 16, 56, 16));
+  Object& claim = AddGroup(panel, "Claim", Across(anchor::kBottom, 26, 56, 20));
   referee.WaitingForClaimText =
       AddLabel(claim, "Waiting", Fill(), strings::kNoClaimYet, ink.Tinted(palette::kSepia));
   Object& claimant = AddRow(claim, "Claimant", Across(anchor::kTop, 0, 26), 6);
@@ -71,7 +74,7 @@ struct Spotlight {
 };
 
 void AddSpotlight(Object& hud, Manager& manager) {
-  Object& panel = AddPanel(hud, "Spotlight", InRightGap(0, 84), Art("panel_dark"));
+  Object& panel = AddPanel(AddRightGap(hud), "Spotlight", InGap(0, 84), Art("panel_dark"));
   const Spotlight spotlight{
       AddLabel(panel, "Heading", Across(anchor::kTop, -8, 26, 10), "",
                Body(20).Tinted(palette::kMuted).OneLine()),
@@ -97,8 +100,9 @@ void AddCylinder(Object& controls, DovavGamePlayManager& referee) {
   for (int chamber = 0; chamber < kChambers; ++chamber) {
     const float angle = 2 * std::numbers::pi_v<float> * chamber / kChambers;
     const Place place = At(anchor::kCenter, 29.5f * Vec2(std::sin(angle), std::cos(angle)), Vec2(27));
-    ShowIf(AddPicture(drum, "Untried", place, Art("chamber_full")).object(),
-           [&animator, chamber] { return chamber >= animator.GetInteger("Revolver"); });
+    Object& untried = AddPanel(drum, "Untried", place, Art("disc"));
+    AddLabel(untried, "Mark", Fill(), "?", Strong(19).Tinted(palette::kInk).OneLine());
+    ShowIf(untried, [&animator, chamber] { return chamber >= animator.GetInteger("Revolver"); });
   }
   AddLabel(drum, "Label", Across(anchor::kBottom, -28, 28, -50), strings::kPullsLeft,
            Strong(19).Outlined().OneLine());

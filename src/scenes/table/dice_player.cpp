@@ -16,7 +16,7 @@ struct FaceRow {
 FaceRow AddFaceRow(const Seat& seat, std::string name) {
   constexpr float kFace = 40;
   FaceRow row{AddWorldCanvas(*seat.puppet.diceParent->parent(), std::move(name), {0, 0.02f, 0})};
-  Object& panel = AddRow(row.root, "Row", At(anchor::kTop, {0, -22}, {5 * kFace + 32, kFace + 16}), 4);
+  Object& panel = AddRow(row.root, "Row", At(anchor::kTop, {0, -30}, {5 * kFace + 32, kFace + 16}), 4);
   panel.Add<Image>(Art("panel_dark"));
   for (int i = 0; i < kDicePerSeat; ++i) {
     row.faces.emplace_back(AddPicture(panel, "Face", Sized(kFace, kFace), Art("die_1")));
@@ -119,9 +119,8 @@ void BuildDicePlayer(Object& root, int skin) {
   AddPoison(seat, player);
 
   player.ZarKafaSprite = AddTurnMarker(seat);
-  Object& lives = AddLives(seat.plate, At(anchor::kBottom, {0, -26}, {104, 30}), 24,
-                           [&stats = seat.stats] { return stats.Health.value(); });
-  lives.Add<Image>(Art("pill"), palette::kVeil);
+  AddLives(AddPlateTag(seat, "LivesLeft"), Fill(), 24,
+           [&stats = seat.stats] { return stats.Health.value(); });
 }
 
 }  // namespace quibbet::scenes

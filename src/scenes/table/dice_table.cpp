@@ -25,14 +25,16 @@ Text& AddHeading(Object& panel, Words words, Color color = palette::kMuted) {
 }
 
 void AddStandingBid(Object& hud, DiceGamePlayManager& referee) {
-  Object& panel = Hidden(AddPanel(hud, "StandingBid", InLeftGap(0, 156), Art("panel_parchment")));
-  Object& inside = AddGroup(panel, "Inside", Fill(8));
+  Object& panel = Hidden(AddPanel(AddLeftGap(hud), "StandingBid", InGap(0, 172), Art("panel_parchment")));
+  Object& inside = AddGroup(panel, "Inside", Fill(13));
   AddHeading(inside, strings::kStandingBid, palette::kSepia);
   const Amount bid = AddAmount(AddRow(inside, "Bid", Across(anchor::kCenter, 0, 58), 8), 58, palette::kInk);
   referee.LastDiceCount = bid.count;
   referee.LastDiceIcon = bid.face;
   referee.LastDiceNameText = AddLabel(inside, "Bidder", Across(anchor::kBottom, 8, 28, 12), "",
                                       Strong(22).Tinted(palette::kInk).OneLine());
+
+  ShowIf(panel, [&referee] { return !PanelOf(referee.LoserName).active(); });
 
   referee.LastDiceUI = panel.Add<Animation>();
   referee.LastDiceUI->playOnEnable = true;
@@ -42,18 +44,23 @@ void AddStandingBid(Object& hud, DiceGamePlayManager& referee) {
 }
 
 void AddTurnBanner(Object& hud, Manager& manager) {
-  Object& banner = AddPanel(hud, "TurnBanner", InRightGap(0, 84), Art("panel_dark"));
-  Text& heading = AddHeading(banner, "");
-  manager.DiceGame->TurnNameText =
-      AddLabel(banner, "Name", Across(anchor::kBottom, 8, 42, 10), "", Title(32).OneLine());
-  ShowIf(banner, [&manager, &heading] {
-    heading.SetText(Words(IsLocalTurn(manager) ? strings::kYourTurn : strings::kTurn));
+  Object& banner = AddPanel(AddRightGap(hud), "TurnBanner", InGap(0, 84), Art("panel_dark"));
+  Text& name = AddLabel(banner, "Name", Across(anchor::kTop, -6, 38, 10), "", Title(30).OneLine());
+  Text& caption = AddLabel(banner, "Caption", Across(anchor::kBottom, 6, 40, 10), "", Title(30).OneLine());
+  manager.DiceGame->TurnNameText = name;
+  // The referee's own word for "your" is Chinese in every language, so on the own turn the caption leads.
+  ShowIf(banner, [&manager, &name, &caption] {
+    const bool own = IsLocalTurn(manager);
+    caption.SetText(Words(own ? strings::kYourBid : strings::kIsThinking));
+    caption.style.color = own ? name.style.color : palette::kMuted;
+    caption.style.size = own ? 32 : 21;
+    name.style.size = own ? 21 : 30;
     return manager.AnyoneHasTurn();
   });
 }
 
 void AddTally(Object& hud, DiceGamePlayManager& referee) {
-  Object& holder = AddGroup(hud, "Totaling", InRightGap(0, 196));
+  Object& holder = AddGroup(AddRightGap(hud), "Totaling", InGap(0, 160));
   referee.Totaling = AddSeatDial(holder, "Tally");
   Object& panel = Hidden(AddPanel(holder, "Panel", Fill(), Art("panel_dark")));
   panel.Add<Entrance>(Entrance::kPop);
@@ -63,23 +70,30 @@ void AddTally(Object& hud, DiceGamePlayManager& referee) {
   referee.TotalingText = total.count;
   referee.TotalingZar = total.face;
 
-  // Beneath the total: the seat revealed last, and the bid that the total is held against.
-  const auto addLine = [&](std::string name, float bottom, Color color, Handle<Text>& who) {
-    Object& line = AddGroup(panel, std::move(name), Across(anchor::kBottom, bottom, 30, 12));
-    who = AddLabel(line, "Name", Fill({0, 0, 78, 0}), "",
-                   Body(20).Tinted(color).Aligned(anchor::kLeft).OneLine());
-    return AddAmount(AddRow(line, "Amount", Fill(), 4, anchor::kRight), 30, color);
-  };
-  const Amount shown = addLine("Shown", 52, palette::kIvory, referee.ShowsText);
+  Object& last = AddGroup(panel, "LastShown", Across(anchor::kBottom, 14, 32, 12));
+  referee.ShowsText =
+      AddLabel(last, "Name", Fill({0, 0, 72, 0}), "", Body(21).Aligned(anchor::kLeft).OneLine());
+  const Amount shown = AddAmount(AddRow(last, "Amount", Fill(), 4, anchor::kRight), 32, palette::kIvory);
   referee.ShowsDiceCount = shown.count;
   referee.ShowsDice = shown.face;
-  const Amount bid = addLine("Bid", 14, palette::kGold, referee.LastDiceNameText2);
+}
+
+// The bid once more, in the middle of the table, for a player who has turned to look at something.
+void AddBidMarker(Object& props, DiceGamePlayManager& referee) {
+  Object& marker = AddWorldCanvas(props, "BidMarker", {0, kTableTop + 0.06f, 0});
+  ShowIf(marker, [&referee] { return referee.BetPlaced && !referee.CalledLiar; });
+  Object& row = AddRow(marker, "Row", Sized(kFit, 44), 8);
+  row.Add<Image>(Art("panel_dark"));
+  row.Get<Stack>()->padding = {14, 0, 10, 0};
+  referee.LastDiceNameText2 =
+      AddLabel(row, "Bidder", Sized(kFit, 32), "", Body(20).Tinted(palette::kMuted).OneLine());
+  const Amount bid = AddAmount(row, 32, palette::kGold);
   referee.LastDiceCount2 = bid.count;
   referee.LastDiceIcon2 = bid.face;
 }
 
 Text& AddLoserBanner(Object& hud) {
-  Object& banner = Hidden(AddPanel(hud, "LoserBanner", InRightGap(0, 156), Art("panel_dark")));
+  Object& banner = Hidden(AddPanel(AddRightGap(hud), "LoserBanner", InGap(0, 156), Art("panel_dark")));
   banner.Add<Entrance>(Entrance::kPop);
   AddPicture(banner, "Icon", At(anchor::kTop, {0, -12}, Vec2(56)), Icon("poison"), Color::Hex(0x8FE05A));
   AddLabel(banner, "Fate", Across(anchor::kBottom, 12, 28, 10), strings::kDrinksPoison, Body(22).OneLine());
@@ -177,6 +191,7 @@ void BuildDiceTable(const Table& table) {
   const TurnPointer pointer = AddTurnPointer(*referee.DiceGame);
   referee.SlotOkAnimator = pointer.animator;
   referee.SlotOkSprite = pointer.glow;
+  AddBidMarker(*referee.DiceGame, referee);
 
   referee.DiceGameUI = Hidden(AddGroup(table.hud, "DiceHud"));
   Object& hud = AddGroup(*referee.DiceGameUI, "InPlay");

@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.h"
 #include "game/controls.h"
 #include "game/frontend/progression/levels.h"
+#include "game/tables/card/dovav_game_play_manager.h"
 #include "scenes/table/table.h"
 #include "scenes/voice_controls.h"
 
@@ -17,13 +18,13 @@ void AddWaitingScreen(const Table& table) {
 void AddCountdown(const Table& table) {
   constexpr float kUrgentBelow = 6;
   Manager& manager = table.manager;
-  Object& gap = AddGroup(table.hud, "CountdownPlace", InRightGap(96, 88));
+  Object& gap = AddGroup(AddRightGap(table.hud), "CountdownPlace", InGap(96, 88));
   Object& disc = Hidden(AddPanel(gap, "Countdown", Sized(88, 88), Art("round_secondary")));
   disc.Add<Entrance>(Entrance::kPop);
   Text& seconds = AddLabel(disc, "Seconds", Fill({8, 6, 8, 10}), "", Strong(42).Outlined().OneLine());
   ShowIf(disc, [&manager, &seconds] {
     seconds.style.color = manager.CountDown < kUrgentBelow ? palette::kAlarm : palette::kIvory;
-    return !manager.endgamechecked;
+    return !manager.DovavGame->roundClosed();  // a turn that a death has handed on cannot be used
   });
   manager.CountDownText = seconds;
   manager.CountDownTick = AddSound(seconds.object(), "sfx/tick");

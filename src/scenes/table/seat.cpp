@@ -3,6 +3,7 @@
 #include "engine/net/network_animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/layout.h"
 #include "game/frontend/progression/levels.h"
 #include "game/table/effects/char_skin.h"
 #include "game/table/effects/face_animator.h"
@@ -12,15 +13,28 @@
 namespace quibbet::scenes {
 namespace {
 
+const Place kUnderPlate = At(anchor::kBottom, {0, -26}, {104, 30});
+
+// The neighbours sit so close that a plate over their hats would leave the top of the picture.
+class KeepBelowTop : public Widget {
+  void Present(Presentation& presentation) override {
+    constexpr float kHeadroom = 58;
+    if (const std::optional<Frame> frame = FrameOf(object())) {
+      presentation.offset.y += std::min(0.0f, frame->screenCenter().y / frame->scale() - kHeadroom);
+    }
+  }
+};
+
 Object& AddNamePlate(Object& overhead, PlayerStats& stats) {
   Object& plate = AddPanel(overhead, "Plate", Sized(208, 46), Art("name_plate"));
   stats.NameText = AddLabel(plate, "Name", Fill({14, 0, 14, 2}), "", Strong(23).OneLine());
   for (int level = 0; level < kLevelCount; ++level) {
     stats.NameText->sprites.push_back(Art(fmt::format("emblem_{}", level)));
   }
-  DimUnless(plate, [&stats] { return !stats.Dead; });
-  ShowIf(AddPicture(plate, "Out", At(anchor::kTop, {0, 34}, Vec2(36)), Icon("skull")).object(),
-         [&stats] { return stats.Dead.value(); });
+  DimUnless(stats.NameText->object(), [&stats] { return !stats.Dead; });
+  Object& out = AddPanel(plate, "Out", kUnderPlate, Art("pill"), palette::kVeil);
+  AddPicture(out, "Skull", Fill(2), Icon("skull"), palette::kAlarm);
+  ShowIf(out, [&stats] { return stats.Dead.value(); });
   return plate;
 }
 
@@ -111,9 +125,13 @@ Seat BuildSeat(Object& root, int skin, PuppetRole role) {
   AudioSource& speech = AddSound(root, {}, AudioGroup::Dialogue);
   speech.positional = true;
 
-  // Low on the hat and towards the table, or the neighbours' plates would leave the top of the picture.
   const Puppet puppet = BuildPuppet(root, skin, role);
-  Object& overhead = AddWorldCanvas(*puppet.plate, "Overhead", {0, -0.12f, 0.1f});
+  Object& overhead = AddWorldCanvas(*puppet.plate, "Overhead", {0, 0, 0});
+  // From a seat a plate reads best pulled in over the table; a spectator would see it over another's face.
+  PoseWhenDrawn(overhead, [](Object& self) {
+    self.SetLocalPosition(IsSpectating() ? Vec3(0, 0.04f, -0.1f) : Vec3(0, -0.05f, 0.26f));
+  });
+  overhead.Add<KeepBelowTop>();
   ShowIf(overhead, [] { return !Manager::Instance()->GameEnd; });
   return {root, puppet, stats, {skin}, speech, overhead, AddNamePlate(overhead, stats)};
 }
@@ -133,6 +151,9 @@ void WireCharacter(const Seat& seat, CharController& character) {
 
   // Every peer fires the triggers for itself.
   seat.root.Add<NetworkAnimator>(*puppet.animator).repeatsTriggers = false;
+  // Every winner cheers, whatever its table does about it.
+  seat.stats.Winner.changed.Add(
+      character, [body = puppet.animator](bool, bool won, bool) { body->SetBool("Winner", won); });
   AddFace(seat);
   puppet.bodyMesh->Add<MeshFix>();
 
@@ -151,10 +172,16 @@ AudioSource& AddSeatSound(const Seat& seat, AudioGroup group) {
   return source;
 }
 
+Object& AddPlateTag(const Seat& seat, std::string name) {
+  Object& tag = AddPanel(seat.plate, std::move(name), kUnderPlate, Art("pill"), palette::kVeil);
+  ShowIf(tag, [&stats = seat.stats] { return !stats.Dead; });
+  return tag;
+}
+
 Object& AddTurnMarker(const Seat& seat) {
   Object& marker = Hidden(AddGroup(seat.overhead, "TurnMarker", Sized(208, 46)));
   AddPanel(marker, "Ring", Fill(-7), Art("focus"), palette::kGold);
-  AddPicture(marker, "Arrow", At(anchor::kTop, {0, 42}, Vec2(44)), Art("turn_marker"))
+  AddPicture(marker, "Arrow", At(anchor::kTop, {0, 34}, Vec2(40)), Art("turn_marker"))
       .object()
       .Add<Pulse>(0, 4, 0.9f);
   return marker;

@@ -53,7 +53,7 @@ void ShowIf(Object& object, std::function<bool()> update) {
 }
 
 void DimUnless(Object& object, std::function<bool()> usable) {
-  object.Add<Opacity>([usable = std::move(usable)](float) { return usable() ? 1 : 0.4f; });
+  object.Add<Opacity>([usable = std::move(usable)](float) { return usable() ? 1 : 0.5f; });
 }
 
 void SwitchBy(Object& object, std::function<bool()> shown) {

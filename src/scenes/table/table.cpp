@@ -6,20 +6,27 @@
 namespace quibbet::scenes {
 namespace {
 
-Place InGap(float x, float top, float height) {
-  constexpr float kGapTop = 232;
-  constexpr float kGapWidth = 216;
-  return {anchor::kCenter, anchor::kCenter, anchor::kTop, {x, kGapTop - top}, {kGapWidth, height}};
+// `side` is -1 for the left and 1 for the right.
+Object& AddGap(Object& hud, float side) {
+  constexpr float kBetweenFaces = 228;
+  constexpr float kBesideTable = 500;
+  Object& gap = AddGroup(hud, "Gap", At(anchor::kCenter, {0, 122}, {216, 200}));
+  // The frame that is being drawn is laid out already, so a move shows from the next one on.
+  ShowIf(gap, [side, &rect = *gap.Get<RectTransform>()] {
+    const float x = side * (IsSpectating() ? kBesideTable : kBetweenFaces);
+    return std::exchange(rect.anchoredPosition.x, x) == x;
+  });
+  return gap;
 }
 
 }  // namespace
 
-Place InLeftGap(float top, float height) {
-  return InGap(-222, top, height);
+Object& AddLeftGap(Object& hud) {
+  return AddGap(hud, -1);
 }
 
-Place InRightGap(float top, float height) {
-  return InGap(222, top, height);
+Object& AddRightGap(Object& hud) {
+  return AddGap(hud, 1);
 }
 
 bool LocalPlayerLives(Manager& manager) {
@@ -30,6 +37,10 @@ bool LocalPlayerLives(Manager& manager) {
 bool IsLocalTurn(Manager& manager) {
   const PlayerStats* seat = manager.GetLocalPlayer();
   return seat != nullptr && seat->HaveTurn;
+}
+
+bool IsSpectating() {
+  return Manager::Instance()->SpectatorCameraParrent->active();
 }
 
 TurnPointer AddTurnPointer(Object& props) {

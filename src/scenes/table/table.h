@@ -26,10 +26,15 @@ struct Table {
   Object& overlay;
 };
 
-// From a seat, the three faces leave two gaps high in the picture. The panels there keep to the screen's
-// centre, as the faces do at every shape of window. `top` is canvas units down from the gap's upper edge.
-Place InLeftGap(float top, float height);
-Place InRightGap(float top, float height);
+// From a seat, the three faces leave two gaps high in the picture. These groups lie there, and keep to the
+// screen's centre as the faces do at every shape of window. For a spectator they move out to the sides.
+Object& AddLeftGap(Object& hud);
+Object& AddRightGap(Object& hud);
+
+/// In a gap, `top` canvas units under its upper edge.
+inline Place InGap(float top, float height) {
+  return Across(anchor::kTop, -top, height);
+}
 
 // The round controls, in the bottom corners.
 inline const Place kMainControl = At(anchor::kBottomRight, {-36, 48}, Vec2(120));
@@ -39,6 +44,7 @@ inline const Place kLiarControl = At(anchor::kBottomRight, {-48, 212}, Vec2(96))
 /// Whether the human at this screen is seated and alive.
 bool LocalPlayerLives(Manager& manager);
 bool IsLocalTurn(Manager& manager);
+bool IsSpectating();
 
 struct TurnPointer {
   Animator& animator;

@@ -92,8 +92,8 @@ void BuildTableScene(World& world) {
   const Table table{world, BuildTavern(world), world.Create("Manager").Add<Manager>(),
                     AddPlayCanvas(world, "Hud", 0), AddPlayCanvas(world, "Overlay", 10)};
   table.manager.CountDownLobby = kSecondsToLobby;
-  table.manager.green = Color::Hex(0x6FE07A, 0.3f);
-  table.manager.yellow = palette::kGold.WithAlpha(0.25f);
+  table.manager.green = Color::Hex(0x6FE07A, 0.16f);
+  table.manager.yellow = palette::kGold.WithAlpha(0.14f);
   table.tavern.room.Add<DynamicResolutionManager>();
 
   AddSeats(table);
