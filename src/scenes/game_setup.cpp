@@ -1,6 +1,5 @@
 #include "scenes/game_setup.h"
 
-#include "engine/audio/audio_mixer.h"
 #include "game/controls.h"
 #include "game/edition/example_pelta.h"
 #include "game/frontend/progression/database_manager.h"
@@ -15,19 +14,9 @@
 #include "scenes/table/table_scene.h"
 
 namespace quibbet::scenes {
-namespace {
-
-void ExposeVolumes(AudioMixer& mixer) {
-  mixer.Expose("MasterVolume", AudioGroup::Master);
-  mixer.Expose("MusicVolume", AudioGroup::Music);
-  mixer.Expose("DialogeVolume", AudioGroup::Dialogue);
-}
-
-}  // namespace
 
 void SetUpGame(Engine& engine) {
   BindControls(engine.Service<Input>());
-  ExposeVolumes(engine.Service<AudioMixer>());
   ApplyStoredSettings(engine);
   Scenes& scenes = engine.scenes();
   scenes.Register(std::string(kIntroScene), BuildIntroScene);

@@ -137,8 +137,9 @@ TEST_F(Animating, ReportsOnlyRealChangesAndIgnoresWhatItLacks) {
 }
 
 TEST_F(Animating, AFunctionClipAlwaysGetsToWriteItsLastPose) {
-  const ClipRef clip = AnimationClip::Procedural(
-      "Deal", 1, [](Object& object, float time) { object.SetLocalPosition({time, 0, 0}); });
+  const ClipRef clip = AnimationClip::Procedural("Deal", 1, [](Object& object, float time) {
+    object.SetLocalPosition({time, 0, 0});
+  });
   auto controller = std::make_shared<AnimatorController>();
   controller->AddLayer("Deal").Once("Deal", clip).Empty("Done").From("Deal", "Done").AtExit();
   animator_.SetController(controller);

@@ -39,7 +39,8 @@ TEST(Camera, TheHighestPriorityShowsAndANarrowWindowKeepsTheWidthInView) {
 TEST(Model, NamesWhatIsMissingOrBroken) {
   const support::TempDir folder;
   std::ofstream(folder.path() / "torn.glb") << "glTF, but no more";
-  EXPECT_THAT([&] { Model::Load(folder.path() / "torn.glb"); }, ThrowsMessage<AssetError>(HasSubstr("torn.glb")));
+  EXPECT_THAT([&] { Model::Load(folder.path() / "torn.glb"); },
+              ThrowsMessage<AssetError>(HasSubstr("torn.glb")));
 
   const auto cup = AssetLibrary::BesideProgram()->Load<Model>("models/props/cup.glb");
   EXPECT_THAT([&] { cup->Clip("Spill"); }, ThrowsMessage<AssetError>(HasSubstr("Spill")));

@@ -93,6 +93,7 @@ bool DrawList::IsUploaded(const MeshRenderer& renderer) const {
 
 // What is switched off or out of view goes up with the rest, so that it causes no hitch when it appears.
 void DrawList::UploadTree(const Object& root) {
+  std::vector<PictureRef> pictures;
   for (const MeshRenderer* renderer : root.GetInTree<MeshRenderer>()) {
     const MeshRef& mesh = renderer->mesh();
     if (mesh && !IsUploaded(*renderer)) {
@@ -103,11 +104,17 @@ void DrawList::UploadTree(const Object& root) {
       }
     }
     for (const MaterialRef& material : renderer->materials()) {
-      if (material && material->texture) {
-        textures_.Surface(material->texture);
-      }
+      pictures.push_back(material ? material->texture : nullptr);
     }
   }
+  for (const SpriteRenderer* sprite : root.GetInTree<SpriteRenderer>()) {
+    pictures.push_back(sprite->sprite);
+  }
+  for (const ParticleSystem* system : root.GetInTree<ParticleSystem>()) {
+    pictures.push_back(system->settings.picture);
+  }
+  std::erase(pictures, nullptr);
+  textures_.PrepareSurfaces(pictures);
 }
 
 void DrawList::Add(const MeshRenderer& renderer) {

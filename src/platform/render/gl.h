@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -36,6 +37,8 @@ using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
 
 /// A texture of those pixels, filtered linearly and clamped at its edges. It is left bound.
 Texture Upload(const engine::Pixels& pixels);
+/// The same, from a picture and its mipmaps.
+Texture Upload(std::span<const engine::Pixels> levels);
 
 /// A linked pair of shaders.
 class Program {

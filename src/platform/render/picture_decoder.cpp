@@ -1,5 +1,6 @@
 #include "platform/render/picture_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <memory>
@@ -13,7 +14,6 @@ using engine::Picture;
 using engine::Pixels;
 
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // None for plain pixels, and for a file that cannot be opened.
 Stream Open(const Picture& picture) {
@@ -27,14 +27,13 @@ Stream Open(const Picture& picture) {
 }
 
 std::optional<Pixels> ToPixels(SDL_Surface* source) {
-  const Surface surface(source ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                        SDL_FreeSurface);
-  if (!surface) {
+  if (source == nullptr) {
     return std::nullopt;
   }
-  // Rows of four-byte pixels have no padding.
-  const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
-  return Pixels{surface->w, surface->h, {bytes, bytes + std::ptrdiff_t{surface->pitch} * surface->h}};
+  Pixels pixels{source->w, source->h, std::vector<std::uint8_t>(std::size_t{4} * source->w * source->h)};
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(source, nullptr, SurfaceOver(pixels).get(), nullptr);
+  return pixels;
 }
 
 // The number at that place in an attribute's list of numbers, or 0.
@@ -52,6 +51,12 @@ float AttributeNumber(std::string_view tag, std::string_view opening, int place)
 }
 
 }  // namespace
+
+Surface SurfaceOver(Pixels& pixels) {
+  return {SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32,
+                                             pixels.width * 4, SDL_PIXELFORMAT_RGBA32),
+          SDL_FreeSurface};
+}
 
 std::optional<Pixels> Decode(const Picture& picture, engine::Resolution size) {
   if (const auto* pixels = std::get_if<Pixels>(&picture.source())) {
@@ -112,6 +117,24 @@ void Premultiply(Pixels& pixels) {
       }
     }
   }
+}
+
+Pixels Halved(const Pixels& pixels) {
+  Pixels half{std::max(pixels.width / 2, 1), std::max(pixels.height / 2, 1), {}};
+  half.rgba.resize(std::size_t{4} * half.width * half.height);
+  const std::ptrdiff_t row = std::ptrdiff_t{4} * pixels.width;
+  const std::ptrdiff_t right = pixels.width > 1 ? 4 : 0;
+  const std::ptrdiff_t down = pixels.height > 1 ? row : 0;
+  std::uint8_t* out = half.rgba.data();
+  for (int y = 0; y < half.height; ++y) {
+    const std::uint8_t* in = pixels.rgba.data() + 2 * y * row;
+    for (int x = 0; x < half.width; ++x, in += 4) {
+      for (int channel = 0; channel < 4; ++channel, ++in) {
+        *out++ = (in[0] + in[right] + in[down] + in[down + right] + 2) / 4;
+      }
+    }
+  }
+  return half;
 }
 
 }  // namespace platform

@@ -1,12 +1,20 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/render/picture.h"
 #include "engine/render/screen.h"
 #include "engine/render/video_player.h"
 
+struct SDL_Surface;
+
 namespace platform {
+
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+/// The pixels as SDL sees them. They are not copied, and must outlive it.
+Surface SurfaceOver(engine::Pixels& pixels);
 
 /// None when the picture is broken. A drawing (SVG) is made as large as fits `size`, unless that is empty;
 /// other pictures have only their own size.
@@ -20,5 +28,8 @@ std::optional<engine::Film> DecodeFilm(const engine::Picture& picture);
 
 /// Multiplies the colours by their alpha, so that filtering drags no colour out of invisible pixels.
 void Premultiply(engine::Pixels& pixels);
+
+/// The next mipmap: half as wide and high, but at least one pixel.
+engine::Pixels Halved(const engine::Pixels& pixels);
 
 }  // namespace platform

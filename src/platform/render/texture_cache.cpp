@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <map>
 
 #include "engine/core/log.h"
 #include "platform/render/picture_decoder.h"
@@ -24,15 +26,19 @@ int ScaleStep(float scale) {
   return static_cast<int>(std::ceil(std::log2(std::max(scale, 0.01F)) * kStepsPerOctave - kTolerance));
 }
 
-Pixels DecodeOrBlank(const Picture& picture, engine::Resolution size) {
-  std::optional<Pixels> pixels = Decode(picture, size);
-  if (!pixels) {
-    const auto* file = std::get_if<std::filesystem::path>(&picture.source());
-    engine::LogWarning("A picture cannot be decoded: {}", file != nullptr ? file->string() : "(in memory)");
-    return {1, 1, {0, 0, 0, 0}};
+// The picture, and for a surface its mipmaps, which a software rasteriser would take far longer to make.
+// Empty when the picture is broken. It runs on any thread.
+std::vector<Pixels> DecodeLevels(const Picture& picture, engine::Vec2 ownSize, int key) {
+  const float scale = key == kSurface ? 1 : std::exp2(static_cast<float>(key) / kStepsPerOctave);
+  const glm::ivec2 wanted = glm::min(glm::ceil(ownSize * scale), kLargestSide);
+  std::vector<Pixels> levels;
+  if (std::optional<Pixels> pixels = Decode(picture, {wanted.x, wanted.y})) {
+    Premultiply(levels.emplace_back(std::move(*pixels)));
+    while (key == kSurface && std::max(levels.back().width, levels.back().height) > 1) {
+      levels.push_back(Halved(levels.back()));
+    }
   }
-  Premultiply(*pixels);
-  return std::move(*pixels);
+  return levels;
 }
 
 }  // namespace
@@ -44,6 +50,19 @@ GLuint TextureCache::Flat(const PictureRef& picture, float scale) {
 
 GLuint TextureCache::Surface(const PictureRef& picture) {
   return Fetch(*picture, Find(picture), kSurface);
+}
+
+void TextureCache::PrepareSurfaces(std::span<const PictureRef> pictures) {
+  std::map<PictureRef, std::future<std::vector<Pixels>>> jobs;
+  for (const PictureRef& picture : pictures) {
+    const Entry& entry = Find(picture);
+    if (!jobs.contains(picture) && std::ranges::count(entry.versions, kSurface, &Version::key) == 0) {
+      jobs[picture] = std::async(std::launch::async, DecodeLevels, std::cref(*picture), entry.size, kSurface);
+    }
+  }
+  for (auto& [picture, job] : jobs) {
+    Store(*picture, Find(picture), kSurface, job.get());
+  }
 }
 
 engine::Vec2 TextureCache::Size(const PictureRef& picture) {
@@ -69,15 +88,20 @@ GLuint TextureCache::Fetch(const Picture& picture, Entry& entry, int key) {
     known->lastUsed = frame_;
     return known->texture.id();
   }
-  const float scale = key == kSurface ? 1 : std::exp2(static_cast<float>(key) / kStepsPerOctave);
-  const glm::ivec2 wanted = glm::min(glm::ceil(entry.size * scale), kLargestSide);
-  const Pixels pixels = DecodeOrBlank(picture, {wanted.x, wanted.y});
-  if (!entry.drawing) {
-    entry.size = {pixels.width, pixels.height};
+  return Store(picture, entry, key, DecodeLevels(picture, entry.size, key));
+}
+
+GLuint TextureCache::Store(const Picture& picture, Entry& entry, int key, std::vector<Pixels> levels) {
+  if (levels.empty()) {
+    const auto* file = std::get_if<std::filesystem::path>(&picture.source());
+    engine::LogWarning("A picture cannot be decoded: {}", file != nullptr ? file->string() : "(in memory)");
+    levels.push_back({1, 1, {0, 0, 0, 0}});
   }
-  entry.versions.push_back({key, gl::Upload(pixels), frame_});
+  if (!entry.drawing) {
+    entry.size = {levels.front().width, levels.front().height};
+  }
+  entry.versions.push_back({key, gl::Upload(levels), frame_});
   if (key == kSurface) {
-    glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

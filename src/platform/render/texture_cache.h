@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/picture.h"
 #include "engine/render/screen.h"
@@ -19,6 +21,8 @@ class TextureCache {
   GLuint Flat(const engine::PictureRef& picture, float scale = 1);
   /// For meshes: repeating, with mipmaps.
   GLuint Surface(const engine::PictureRef& picture);
+  /// Makes them ready for Surface, decoding several at a time.
+  void PrepareSurfaces(std::span<const engine::PictureRef> pictures);
 
   /// In the picture's own units: a bitmap's pixels, or the size that a drawing declares.
   engine::Vec2 Size(const engine::PictureRef& picture);
@@ -41,6 +45,7 @@ class TextureCache {
 
   Entry& Find(const engine::PictureRef& picture);
   GLuint Fetch(const engine::Picture& picture, Entry& entry, int key);
+  GLuint Store(const engine::Picture& picture, Entry& entry, int key, std::vector<engine::Pixels> levels);
 
   std::unordered_map<const engine::Picture*, Entry> entries_;
   std::uint64_t frame_ = 0;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/anim/animator.h"
 #include "platform/render/picture_decoder.h"
 #include "platform/window/desktop.h"
@@ -17,10 +21,21 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr Duration kLongestFrame{0.25};
 constexpr int kMinimizedFrameRate = 30;
 
+// After freeing one large block the allocator would serve the next ones from its heap, where each decoded
+// picture leaves a hole of several megabytes that the system never gets back.
+void KeepLargeBlocksOffTheHeap() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, 4 * kLargeBlock);
+#endif
+}
+
 }  // namespace
 
 Application::Application(const WindowOptions& options, engine::EngineConfig config)
     : window_(options), engine_(std::move(config)) {
+  KeepLargeBlocksOffTheHeap();
   canvas_.Attach(engine_);
   AttachDesktop(engine_.Service<engine::Host>());
   engine_.Service<engine::FilmDecoder>().decode = DecodeFilm;

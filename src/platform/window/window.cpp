@@ -13,12 +13,13 @@ namespace {
 
 constexpr engine::Resolution kSmallestWindow{320, 180};
 
-// Without a display SDL falls back on a driver that shows nothing.
-bool IsInvisibleByAccident() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  return (driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
-         (chosen == nullptr || *chosen == '\0');
+// Left to itself, SDL falls back on a driver that shows nothing, so it is told which ones to try. A choice
+// that the user has made in the environment takes precedence.
+void ChooseDrivers() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  const bool wayland = SDL_getenv("XDG_RUNTIME_DIR") != nullptr;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+#endif
 }
 
 SDL_Window* Open(const WindowOptions& options) {
@@ -38,11 +39,12 @@ SDL_Window* Open(const WindowOptions& options) {
 }  // namespace
 
 Window::Video::Video() {
+  ChooseDrivers();
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || IsInvisibleByAccident()) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     SDL_Quit();
     throw DeviceError(
         "There is no display: start the game from a desktop, or set DISPLAY or WAYLAND_DISPLAY.");
@@ -105,12 +107,8 @@ void Window::SetCursor(const engine::PictureRef& picture, engine::Vec2 hotspot) 
   if (!pixels) {
     return;
   }
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels->rgba.data(), pixels->width, pixels->height, 32,
-                                         pixels->width * 4, SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
-  cursor_.reset(
-      SDL_CreateColorCursor(surface.get(), static_cast<int>(hotspot.x), static_cast<int>(hotspot.y)));
+  cursor_.reset(SDL_CreateColorCursor(SurfaceOver(*pixels).get(), static_cast<int>(hotspot.x),
+                                      static_cast<int>(hotspot.y)));
   SDL_SetCursor(cursor_.get());
 }
 

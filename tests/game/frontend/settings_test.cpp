@@ -22,7 +22,8 @@ std::vector<float> MixerVolumes(Engine& engine) {
 
 PlayerPreferences& BuildSliders(Object& root) {
   auto& preferences = root.Add<PlayerPreferences>();
-  for (Handle<Slider>* volume : {&preferences.MainVolume, &preferences.MusicVolume, &preferences.DialogeVolume}) {
+  for (Handle<Slider>* volume :
+       {&preferences.MainVolume, &preferences.MusicVolume, &preferences.DialogeVolume}) {
     *volume = root.Add<Slider>();
     (*volume)->minValue = -40;
     (*volume)->maxValue = 10;

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/net/local_transport.h"
 #include "engine/net/network_manager.h"
-#include "support/plain_session.h"
 #include "game/table/effects/face_animator.h"
 #include "game/table/effects/material_blend.h"
 #include "game/table/effects/random_sfx.h"
@@ -27,8 +27,9 @@ AudioClipRef Buzz(float size) {
 
 TEST(FaceAnimator, OpensTheOwnersMouthWithTheLoudness) {
   TestEngine engine;
-  support::SetUpPlainSession(engine);
-  NetworkManager& network = *NetworkManager::Instance();
+  auto& network = engine.world().Create("Network").Add<NetworkManager>();
+  network.transports().Add(std::make_unique<LocalTransport>());
+  engine.world().Wake();
   const TemplateId speaker = network.RegisterTemplate("Speaker", [](Object& root) {
     auto& face = root.Add<FaceAnimator>();
     face.source = root.Add<AudioSource>();
@@ -37,7 +38,6 @@ TEST(FaceAnimator, OpensTheOwnersMouthWithTheLoudness) {
     face.MaxScale = 25;
     face.Sensivity = 2;
   });
-  network.onlineScene.clear();
   ASSERT_TRUE(network.StartServer(0) && network.StartClient());
   ASSERT_TRUE(engine.StepUntil([&] { return network.clientActive(); }));
   auto& own = *network.Instantiate(speaker).Get<FaceAnimator>();
@@ -65,7 +65,8 @@ TEST(MaterialBlend, HidesForTwoSecondsAndPoisonsAfterOne) {
   auto& blend = engine.world().Create("Poison").Add<MaterialBlend>();
   blend.blendingMat = std::make_shared<Material>();
   const auto properties = [&material = *blend.blendingMat] {
-    return std::vector{material.GetFloat("_Opacity", -1), material.GetFloat("_EffectActive"), material.GetFloat("_Timer")};
+    return std::vector{material.GetFloat("_Opacity", -1), material.GetFloat("_EffectActive"),
+                       material.GetFloat("_Timer")};
   };
   engine.StepFrames();
   blend.Poison();
