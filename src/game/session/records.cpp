@@ -1,5 +1,7 @@
 #include "game/session/records.h"
 
+#include "game/table/player_stats.h"
+
 namespace quibbet {
 
 void WriteGameMode(Writer& out, GameMode mode) {
@@ -24,6 +26,14 @@ void WriteIntList(Writer& out, const IntList& list) {
 
 IntList ReadIntList(Reader& in) {
   return in.Read<IntList>();
+}
+
+void WritePlayerStats(Writer& out, const PlayerStats* stats) {
+  WriteBehaviourReference(out, stats);
+}
+
+PlayerStats* ReadPlayerStats(Reader& in) {
+  return in.Read<Handle<PlayerStats>>().Get();
 }
 
 }  // namespace quibbet
