@@ -1,6 +1,7 @@
 #include "scenes/session_root.h"
 
 #include "engine/net/local_transport.h"
+#include "game/comms/chat/chat_network.h"
 #include "game/comms/voice/voice_chat.h"
 #include "game/session/custom_network_manager.h"
 #include "game/session/player_object_controller.h"
@@ -13,6 +14,7 @@ namespace {
 void BuildPlayerObject(Object& root) {
   auto& player = root.Add<PlayerObjectController>();
   player.SceneName = kTableScene;
+  root.Add<ChatNetwork>();
   root.Add<VoiceChat>();
   AddLobbyLook(player);
 }

@@ -2,6 +2,7 @@
 
 #include "game/session/custom_network_manager.h"
 #include "scenes/cast.h"
+#include "scenes/chat_panel.h"
 #include "scenes/kit/kit.h"
 #include "scenes/loading.h"
 #include "scenes/puppet/puppet.h"
@@ -137,6 +138,7 @@ void BuildLobbyScene(World& world) {
   lobby.UIMenu = menu;
   AddTopBar(menu, lobby);
   AddTableChoice(menu, lobby);
+  AddChatPanel(menu, {kMargin, -104});
   AddStartButtons(menu, lobby);
   AddLoading(world, lobby);
   menu.engine().Service<EventSystem>().firstSelected = lobby.StartButtonActive;

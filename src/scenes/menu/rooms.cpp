@@ -1,5 +1,6 @@
 #include "scenes/strings/rooms.h"
 
+#include "game/comms/chat/chat_text.h"
 #include "game/session/rooms/steam_lobby.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/panels.h"
@@ -31,13 +32,15 @@ TextInput& AddPasswordField(Object& parent, const Place& place) {
 }
 
 Button& AddConfirm(const Dialog& dialog) {
-  return AddButton(dialog.body, "confirmBtn", At(anchor::kBottom, {0, 4}, {240, 72}), strings::kOk, Tone::Primary);
+  return AddButton(dialog.body, "confirmBtn", At(anchor::kBottom, {0, 4}, {240, 72}), strings::kOk,
+                   Tone::Primary);
 }
 
 // A caption at the left of a form's line, and a row for the line's controls at the right.
 std::pair<Text&, Object&> AddLine(Object& form, Words caption) {
   Object& line = AddGroup(form, "Line", Sized(640, kTouchSize));
-  return {AddLabel(line, "Caption", Fill({0, 0, kFieldWidth + 10, 0}), caption, Strong(26).Aligned(anchor::kLeft).OneLine()),
+  return {AddLabel(line, "Caption", Fill({0, 0, kFieldWidth + 10, 0}), caption,
+                   Strong(26).Aligned(anchor::kLeft).OneLine()),
           AddRow(line, "Controls", At(anchor::kRight, {0, 0}, {kFieldWidth, kTouchSize}), 10)};
 }
 
@@ -67,7 +70,8 @@ CreatePanel& AddCreatePanel(Object& parent) {
 
   panel.btnSelectSprite = ButtonArt(Tone::Chosen);
   panel.confirmBtn = AddConfirm(dialog);
-  panel.CreatingNewRoom = AddBusy(dialog.body, "CreatingNewRoom", At(anchor::kBottomRight, {0, 12}, {200, 56}), "");
+  panel.CreatingNewRoom =
+      AddBusy(dialog.body, "CreatingNewRoom", At(anchor::kBottomRight, {0, 12}, {200, 56}), "");
   panel.backBtn = dialog.AddCloseButton();
   return panel;
 }
@@ -88,16 +92,19 @@ void BuildRoomRow(Object& root) {
   root.Add<RectTransform>().size = {0, 80};
   root.Add<Image>(Art("name_plate"));
   auto& entry = root.Add<LobbyDataEntry>();
-  entry.lobbynameText = AddLabel(root, "Name", Fill({28, 0, 300, 0}), "", Strong(26).Aligned(anchor::kLeft).OneLine());
+  entry.lobbynameText =
+      AddLabel(root, "Name", Fill({28, 0, 300, 0}), "", Strong(26).Aligned(anchor::kLeft).OneLine());
   entry.playerCountext = AddLabel(root, "Count", At(anchor::kRight, {-200, 0}, {90, 40}), "");
-  Button& join = AddButton(root, "joinButton", At(anchor::kRight, {-24, 0}, {170, kTouchSize}), strings::kJoin);
+  Button& join =
+      AddButton(root, "joinButton", At(anchor::kRight, {-24, 0}, {170, kTouchSize}), strings::kJoin);
   entry.joinButton = OnClick(join, entry, &LobbyDataEntry::JoinLobby).object();
 }
 
 void AddHostStrip(Object& body, const LobbyPanel& browser) {
   auto& host = AddGroup(body, "HostGame", Across(anchor::kBottom, 4, kTouchSize)).Add<HostGame>();
   host.roomName = AddField(host.object(), "roomName", Fill({0, 0, 296, 0}), strings::kRoomName);
-  host.hostBtn = AddButton(host.object(), "hostBtn", At(anchor::kRight, {0, 0}, {280, kTouchSize}), strings::kHost, Tone::Primary);
+  host.hostBtn = AddButton(host.object(), "hostBtn", At(anchor::kRight, {0, 0}, {280, kTouchSize}),
+                           strings::kHost, Tone::Primary);
   host.ConnectingLobby = browser.Connecting;
   host.ConnectingRoom = browser.ConnectingToRoom;
 }
@@ -107,13 +114,16 @@ void AddRoomService(Object& canvas, Object& rows) {
   auto& list = service.Add<LobbyListManager>();
   list.lobbyDataPrefab = BuildRoomRow;
   list.lobbylistContent = rows;
-  list.ConnectingScreen = Hidden(AddPanel(canvas, "ConnectingScreen", Fill(), {}, palette::kVeil.WithAlpha(0.9f)));
+  list.ConnectingScreen =
+      Hidden(AddPanel(canvas, "ConnectingScreen", Fill(), {}, palette::kVeil.WithAlpha(0.9f)));
   list.ConnectingScreen->Add<Modal>();
   list.ConnectingScreen->Get<Image>()->blocksPointer = true;
   AddBusy(*list.ConnectingScreen, "Busy", Fill(), strings::kConnecting).SetActive(true);
 
-  service.Add<SteamLobby>().Subtitle =
-      AddLabel(canvas, "Subtitle", Across(anchor::kBottom, 14, 44, kMargin), "", Strong(28).Tinted(palette::kGold).Outlined());
+  auto& lobby = service.Add<SteamLobby>();
+  lobby.bannedwords = service.engine().assets().Load<TextAsset>(kBannedWordsFile)->text;
+  lobby.Subtitle = AddLabel(canvas, "Subtitle", Across(anchor::kBottom, 14, 44, kMargin), "",
+                            Strong(28).Tinted(palette::kGold).Outlined());
 }
 
 }  // namespace
@@ -125,14 +135,19 @@ LobbyPanel& AddRoomBrowser(Object& canvas) {
   Object& well = AddPanel(dialog.body, "List", Fill({0, 8, 296, 88}), Art("input_field"));
   ScrollView& rooms = AddScrollView(well, "Rooms", Fill({12, 12, 12, 100}));
   browser.Connecting = AddBusy(well, "Connecting", Across(anchor::kCenter, 76, 56), strings::kSearching);
-  browser.ConnectingToRoom = AddBusy(well, "ConnectingToRoom", Across(anchor::kCenter, 4, 56), strings::kConnecting);
-  AddLabel(well, "Note", Across(anchor::kBottom, 20, 72, 40), strings::kNoRoomService, Body(23).Tinted(palette::kMuted));
+  browser.ConnectingToRoom =
+      AddBusy(well, "ConnectingToRoom", Across(anchor::kCenter, 4, 56), strings::kConnecting);
+  AddLabel(well, "Note", Across(anchor::kBottom, 20, 72, 40), strings::kNoRoomService,
+           Body(23).Tinted(palette::kMuted));
 
   Object& actions = AddColumn(dialog.body, "Actions", At(anchor::kTopRight, {0, -8}, {280, kFit}), 12);
   const Place action = Sized(280, kTouchSize);
-  browser.HostGameBtn = AddButton(actions, "HostGameBtn", action, strings::kNewRoom, Tone::Secondary, "pencil");
-  browser.QuickJoinBtn = AddButton(actions, "QuickJoinBtn", action, strings::kQuickJoin, Tone::Secondary, "people");
-  browser.RefreshBtn = AddButton(actions, "RefreshBtn", action, strings::kRefresh, Tone::Secondary, "refresh");
+  browser.HostGameBtn =
+      AddButton(actions, "HostGameBtn", action, strings::kNewRoom, Tone::Secondary, "pencil");
+  browser.QuickJoinBtn =
+      AddButton(actions, "QuickJoinBtn", action, strings::kQuickJoin, Tone::Secondary, "people");
+  browser.RefreshBtn =
+      AddButton(actions, "RefreshBtn", action, strings::kRefresh, Tone::Secondary, "refresh");
   AddHostStrip(dialog.body, browser);
   browser.BackBtn = dialog.AddCloseButton("BackBtn");
 

@@ -2,6 +2,7 @@
 #include "game/controls.h"
 #include "game/frontend/progression/levels.h"
 #include "game/tables/card/dovav_game_play_manager.h"
+#include "scenes/chat_panel.h"
 #include "scenes/table/table.h"
 #include "scenes/voice_controls.h"
 
@@ -171,6 +172,7 @@ void BuildScreens(const Table& table) {
   AddCountdown(table);
   AddNotices(table);
   AddSpectatorScreen(table);
+  AddChatPanel(table.hud, {16, -96});
   AddVoiceControls(table.hud, At(anchor::kTopRight, {-16, -100}, kVoiceControlsSize), manager);
   manager.DeathAnim = AddDeathScreen(table, "DeathAnim", strings::kYouWereShot, palette::kRed, 3.5f);
   manager.DeathGozAnim =

@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/tween.h"
+#include "game/comms/chat/chat_text.h"
 #include "game/frontend/menu/menu_ui_manager.h"
 #include "game/session/rooms/room_list.h"
 #include "game/session/rooms/room_panels.h"
@@ -69,11 +70,7 @@ void SteamLobby::GetLobbiesList() {
 }
 
 std::string SteamLobby::Sansur(std::string_view message) const {
-  std::string masked = ToLower(message);
-  for (const std::string& word : Split(bannedwords, ',')) {
-    masked = ReplaceAll(masked, word, "***");
-  }
-  return masked;
+  return MaskWords(ToLower(message), Split(bannedwords, ','));
 }
 
 }  // namespace quibbet
