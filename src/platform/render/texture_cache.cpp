@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <future>
-#include <map>
 
 #include "engine/core/log.h"
 #include "platform/render/picture_decoder.h"
@@ -53,16 +53,26 @@ GLuint TextureCache::Surface(const PictureRef& picture) {
 }
 
 void TextureCache::PrepareSurfaces(std::span<const PictureRef> pictures) {
-  std::map<PictureRef, std::future<std::vector<Pixels>>> jobs;
+  // Each job holds a whole decoded picture, so more of them would raise the peak of memory.
+  constexpr std::size_t kMostJobs = 3;
+  using Job = std::pair<PictureRef, std::future<std::vector<Pixels>>>;
+  std::deque<Job> jobs;
+  const auto finishDownTo = [&](std::size_t count) {
+    for (; jobs.size() > count; jobs.pop_front()) {
+      auto& [picture, levels] = jobs.front();
+      Store(*picture, Find(picture), kSurface, levels.get());
+    }
+  };
   for (const PictureRef& picture : pictures) {
     const Entry& entry = Find(picture);
-    if (!jobs.contains(picture) && std::ranges::count(entry.versions, kSurface, &Version::key) == 0) {
-      jobs[picture] = std::async(std::launch::async, DecodeLevels, std::cref(*picture), entry.size, kSurface);
+    if (std::ranges::count(jobs, picture, &Job::first) == 0 &&
+        std::ranges::count(entry.versions, kSurface, &Version::key) == 0) {
+      jobs.emplace_back(
+          picture, std::async(std::launch::async, DecodeLevels, std::cref(*picture), entry.size, kSurface));
+      finishDownTo(kMostJobs - 1);
     }
   }
-  for (auto& [picture, job] : jobs) {
-    Store(*picture, Find(picture), kSurface, job.get());
-  }
+  finishDownTo(0);
 }
 
 engine::Vec2 TextureCache::Size(const PictureRef& picture) {
