@@ -15,7 +15,7 @@ test=(libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev libssl-dev x
 ci=(ccache clang clang-format default-jdk-headless libclang-rt-14-dev)
 art=(
   blender flite fluid-soundfont-gm fluidsynth imagemagick librsvg2-bin libsox-fmt-base
-  python3-numpy python3-scipy sox
+  python3-fonttools python3-numpy python3-scipy sox
 )
 
 wanted=("${play[@]}")

@@ -49,7 +49,7 @@ void MatchWatcher::Watch() {
 void MatchWatcher::Begin() {
   manager_ = Manager::Instance();
   startedAt_ = engine_.clock().now();
-  humanSeat_ = manager_->GetLocalPlayer()->Slot;
+  humanSeat_ = (*std::ranges::find(manager_->Players(), false, &PlayerStats::isAI))->Slot;
   Report("start",
          {{"table", manager_->mode == GameMode::QuibbetsDice ? "dice" : "cards"}, {"human", humanSeat_}});
 

@@ -3,6 +3,8 @@
 #include "game/frontend/progression/levels.h"
 #include "game/tables/card/dovav_game_play_manager.h"
 #include "scenes/chat_panel.h"
+#include "scenes/menu/panels.h"
+#include "scenes/settings_panel.h"
 #include "scenes/table/table.h"
 #include "scenes/voice_controls.h"
 
@@ -150,19 +152,31 @@ void AddPauseMenu(const Table& table) {
   Object& holder = AddGroup(table.overlay, "PauseMenu");
   auto& group = holder.Add<CanvasGroup>();
   group.interactable = group.blocksPointer = false;
-  const Dialog dialog = AddDialog(holder, "Dialog", {1000, 640}, strings::kMenu);
-  manager.PauseMenu = AddOnSwitch(holder, dialog.root);
+  Object& menu = AddGroup(holder, "Menu");
+  manager.PauseMenu = AddOnSwitch(holder, menu);
 
-  AddLabel(dialog.body, "Note", Across(anchor::kTop, 0, 30), strings::kMatchGoesOn,
-           Body(21).Tinted(palette::kMuted));
-  AddVoiceSettings(dialog.body, At(anchor::kTopRight, {0, -44}, {360, 400}), manager);
-  Object& buttons = AddRow(dialog.body, "Buttons", Across(anchor::kBottom, 0, 76), 24);
-  dialog.Focus(OnClick(AddButton(buttons, "Resume", Sized(290, 76), strings::kResume, Tone::Primary), manager,
-                       &Manager::UnPause));
+  const Dialog dialog = AddDialog(menu, "Dialog", {820, 500}, strings::kMenu);
+  dialog.root.SetActive(true);
+  const Dialog settings = AddSettingsDialog(menu, "settingPanel");
+  settings.root.Add<SettingPanel>().backBtn = settings.AddCloseButton();
+  Object& help = AddHelpPanel(menu).object();
+
+  Object& column = AddColumn(dialog.body, "Buttons", At(anchor::kTopLeft, {0, -8}, {330, kFit}), 12);
+  const auto addEntry = [&](std::string name, Words caption, Tone tone, std::string_view icon) -> Button& {
+    return AddButton(column, std::move(name), Sized(330, 76), caption, tone, icon);
+  };
+  dialog.Focus(
+      OnClick(addEntry("resumeBtn", strings::kResume, Tone::Primary, "right"), manager, &Manager::UnPause));
+  OnClick(addEntry("helpBtn", strings::kHowToPlay, Tone::Secondary, "help"), help, &Object::SetActive, true);
+  OnClick(addEntry("settingBtn", strings::kSettings, Tone::Secondary, "gear"), settings.root,
+          &Object::SetActive, true);
   manager.LeaveBtn =
-      OnClick(AddButton(buttons, "LeaveBtn", Sized(290, 76), strings::kLeave, Tone::Danger, "door"), manager,
-              &Manager::ReturnMenu)
+      OnClick(addEntry("LeaveBtn", strings::kLeave, Tone::Danger, "door"), manager, &Manager::ReturnMenu)
           .object();
+
+  AddVoiceSettings(dialog.body, At(anchor::kTopRight, {0, -12}, {370, 340}), manager);
+  AddLabel(dialog.body, "Note", Across(anchor::kBottom, 4, 30), strings::kMatchGoesOn,
+           Body(21).Tinted(palette::kMuted));
 }
 
 }  // namespace
