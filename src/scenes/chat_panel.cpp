@@ -8,10 +8,8 @@
 namespace quibbet::scenes {
 namespace {
 
-constexpr float kWidth = 400;
 constexpr float kGap = 8;
 constexpr float kTextSize = 21;
-constexpr float kTallestConversation = 200;
 constexpr Insets kPadding{14, 8, 14, 10};
 
 // In real seconds.
@@ -47,15 +45,15 @@ class ChatOpener : public Component {
 /// Fits its object to the last lines of the conversation, and fades it once they have been read.
 class Conversation : public Widget {
  public:
-  explicit Conversation(ChatArayuz& chat) : chat_(chat) {
+  Conversation(ChatArayuz& chat, Vec2 largest) : chat_(chat), largest_(largest) {
     chat.messageShown.Add(*this, [this] { OnMessage(); });
   }
 
  private:
   void OnMessage() {
     constexpr float kEmptyFirstLine = 1.2f * kTextSize;
-    const float height = chat_.chatText->PreferredSize(kWidth - kPadding.total().x).y - kEmptyFirstLine;
-    object().Get<RectTransform>()->size.y = std::min(height, kTallestConversation) + kPadding.total().y;
+    const float height = chat_.chatText->PreferredSize(largest_.x - kPadding.total().x).y - kEmptyFirstLine;
+    object().Get<RectTransform>()->size.y = std::min(height + kPadding.total().y, largest_.y);
     fadedAt_ = clock().realNow() + kReadingTime;
   }
 
@@ -68,14 +66,13 @@ class Conversation : public Widget {
   }
 
   ChatArayuz& chat_;
+  Vec2 largest_;
   double fadedAt_ = 0;
 };
 
-void AddConversation(Object& panel, ChatArayuz& chat) {
-  Object& backing =
-      AddPanel(panel, "Conversation", At(anchor::kTopLeft, {0, -kTouchSize - kGap}, {kWidth, 0}),
-               Art("panel_dark"), Color().WithAlpha(0.85f));
-  backing.Add<Conversation>(chat);
+void AddConversation(Object& panel, const Place& place, ChatArayuz& chat) {
+  Object& backing = AddPanel(panel, "Conversation", place, Art("panel_dark"), Color().WithAlpha(0.85f));
+  backing.Add<Conversation>(chat, place.size);
   Object& window = AddGroup(backing, "Window", Fill(kPadding));
   window.Add<Clip>();
   Type type = Body(kTextSize).Aligned(anchor::kBottomLeft);
@@ -85,19 +82,20 @@ void AddConversation(Object& panel, ChatArayuz& chat) {
 
 }  // namespace
 
-Object& AddChatPanel(Object& canvas, Vec2 offset) {
-  Object& panel = AddGroup(canvas, "Chat", At(anchor::kTopLeft, offset, {kWidth, kTouchSize}));
+Object& AddChatPanel(Object& canvas, const Place& line, const Place& conversation) {
+  Object& panel = AddGroup(canvas, "Chat");
   auto& chat = panel.Add<ChatArayuz>();
   chat.canvas = panel;
-  AddConversation(panel, chat);
+  AddConversation(panel, conversation, chat);
 
-  Object& entry = Hidden(AddGroup(panel, "Entry"));
+  Object& bar = AddGroup(panel, "Bar", line);
+  Object& entry = Hidden(AddGroup(bar, "Entry"));
   chat.inputField = AddInput(entry, "ChatInput", Fill({0, 0, kTouchSize + kGap, 0}), strings::kSaySomething);
   // It needs no listener: a press anywhere but on the input ends the editing, and that sends.
   AddIconButton(entry, "SendButton", At(anchor::kRight, {0, 0}, Vec2(kTouchSize)), "check", Tone::Primary)
       .navigable = false;
 
-  Button& button = AddIconButton(panel, "ChatButton", At(anchor::kLeft, {0, 0}, Vec2(kTouchSize)), "chat");
+  Button& button = AddIconButton(bar, "ChatButton", At(anchor::kLeft, {0, 0}, Vec2(kTouchSize)), "chat");
   AddKeyCap(button.object(), anchor::kBottomRight, {6, -4}, "T");
   OnClick(button, panel.Add<ChatOpener>(button, entry, *chat.inputField), &ChatOpener::Open);
   return panel;

@@ -4,9 +4,9 @@
 
 namespace quibbet::scenes {
 
-/// The text chat, at `offset` from the canvas's top left corner: a round button, which T presses too, the
-/// input that opens in its place, and under them the conversation, which fades when nothing is said. While it
-/// is closed only the button takes pointers.
-Object& AddChatPanel(Object& canvas, Vec2 offset);
+/// The text chat. A round button at the left end of `line`, which T presses too, opens the input over the
+/// whole of it. The conversation grows to fill its own place, which must have a fixed size, and fades when
+/// nothing is said. While the chat is closed only the button takes pointers.
+Object& AddChatPanel(Object& canvas, const Place& line, const Place& conversation);
 
 }  // namespace quibbet::scenes

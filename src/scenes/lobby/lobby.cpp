@@ -138,7 +138,8 @@ void BuildLobbyScene(World& world) {
   lobby.UIMenu = menu;
   AddTopBar(menu, lobby);
   AddTableChoice(menu, lobby);
-  AddChatPanel(menu, {kMargin, -104});
+  AddChatPanel(menu, At(anchor::kBottomLeft, {kMargin, 20}, {400, kTouchSize}),
+               At(anchor::kBottomLeft, {436, 20}, {404, 142}));
   AddStartButtons(menu, lobby);
   AddLoading(world, lobby);
   menu.engine().Service<EventSystem>().firstSelected = lobby.StartButtonActive;

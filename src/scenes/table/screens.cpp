@@ -186,7 +186,9 @@ void BuildScreens(const Table& table) {
   AddCountdown(table);
   AddNotices(table);
   AddSpectatorScreen(table);
-  AddChatPanel(table.hud, {16, -96});
+  // The conversation lies below the left neighbour's face.
+  AddChatPanel(table.hud, At(anchor::kTopLeft, {16, -96}, {288, kTouchSize}),
+               At(anchor::kLeft, {16, 6}, {288, 118}));
   AddVoiceControls(table.hud, At(anchor::kTopRight, {-16, -100}, kVoiceControlsSize), manager);
   manager.DeathAnim = AddDeathScreen(table, "DeathAnim", strings::kYouWereShot, palette::kRed, 3.5f);
   manager.DeathGozAnim =
