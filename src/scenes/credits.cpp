@@ -32,14 +32,17 @@ std::string CastList() {
 }
 
 void AddRoll(Object& window) {
-  Object& roll = AddColumn(window, "Roll", At(anchor::kTop, {0, 0}, {kRollWidth, kRollHeight}), 4, anchor::kTop);
+  Object& roll =
+      AddColumn(window, "Roll", At(anchor::kTop, {0, 0}, {kRollWidth, kRollHeight}), 4, anchor::kTop);
   AddPicture(roll, "Logo", Sized(320, 170), Art("logo"));
   AddSection(roll, strings::kMadeBy, strings::kMakers);
   AddSection(roll, strings::kStarring, CastList());
-  AddSection(roll, strings::kTypefaces, "Vollkorn, Friedrich Althausen\nRoboto, Christian Robertson\nWenQuanYi Micro Hei");
+  AddSection(roll, strings::kTypefaces,
+             "Vollkorn, Friedrich Althausen\nRoboto, Christian Robertson\nWenQuanYi Micro Hei");
   AddSection(roll, strings::kVoices, "Flite\nCarnegie Mellon University");
   AddSection(roll, strings::kInstruments, "FluidR3, Frank Wen\nFluidSynth");
-  AddSection(roll, strings::kBuiltWith, "SDL, Pango, Cairo, OpenAL Soft, libsndfile, Bullet, Box2D, ENet, curl, GLM, Blender, SoX");
+  AddSection(roll, strings::kBuiltWith,
+             "SDL, Pango, Cairo, OpenAL Soft, libsndfile, Bullet, Box2D, ENet, curl, GLM, Blender, SoX");
   AddSection(roll, strings::kThanks, "");
 
   auto& credits = roll.Add<Credits>();
@@ -47,7 +50,7 @@ void AddRoll(Object& window) {
   credits.creditsPosBegin = -kWindowHeight;
   credits.boundaryTextEnd = kRollHeight;
   credits.isLooping = true;
-  roll.SetLocalPosition({0, -kWindowHeight / 5, 0});
+  roll.SetLocalPosition({0, -kWindowHeight / 2, 0});
 }
 
 }  // namespace
@@ -56,18 +59,21 @@ void BuildCreditsScene(World& world) {
   const Tavern tavern = BuildTavern(world);
   tavern.FaceTheBar();
   for (int stool = 0; const int skin : {3, 5, 4, 2}) {
-    BuildPuppet(tavern.Mark(fmt::format("Lobby{}", stool++)), skin, PuppetRole::Display).animator->SetBool("Winner", true);
+    BuildPuppet(tavern.Mark(fmt::format("Lobby{}", stool++)), skin, PuppetRole::Display)
+        .animator->SetBool("Winner", true);
   }
   AddMusic(world, "menu");
   AddFonts(world);
 
   Object& canvas = AddCanvas(world, "Canvas");
-  Object& board = AddPanel(canvas, "Board", At(anchor::kRight, {-16, 0}, {420, kWindowHeight + 64}), Art("panel_wood"));
+  Object& board =
+      AddPanel(canvas, "Board", At(anchor::kRight, {-16, 0}, {420, kWindowHeight + 64}), Art("panel_wood"));
   Object& window = AddGroup(board, "Window", Fill(32));
   window.Add<Clip>();
   AddRoll(window);
   Button& back = AddBackButton(canvas, "backBtn", strings::kBack);
-  CancelWith(canvas, OnClick(back, AddSceneLoader(world), &LoadNewScene::LoadANewScene, std::string(kMenuScene)));
+  CancelWith(canvas,
+             OnClick(back, AddSceneLoader(world), &LoadNewScene::LoadANewScene, std::string(kMenuScene)));
 }
 
 }  // namespace quibbet::scenes

@@ -11,8 +11,8 @@ constexpr int kAboveAll = 100;
 
 }  // namespace
 
-Text& AddHint(Object& parent, const Place& place, Vec2 alignment) {
-  Text& label = AddLabel(parent, "Hint", place, "", Body(23).Aligned(alignment).Outlined().OneLine());
+Text& AddHint(Object& parent, const Place& place) {
+  Text& label = AddLabel(parent, "Hint", place, "", Body().OneLine());
   auto& manager = label.object().Add<HintManager>();
   for (const Translated& hint : strings::kHints) {
     manager.hints.emplace_back(Words(hint));
@@ -21,7 +21,8 @@ Text& AddHint(Object& parent, const Place& place, Vec2 alignment) {
 }
 
 Object& AddLoadingScreen(World& world) {
-  Object& screen = AddPanel(AddCanvas(world, "LoadingCanvas", kAboveAll), "Loading", Fill(), {}, Color::Hex(0x10262B));
+  Object& screen =
+      AddPanel(AddCanvas(world, "LoadingCanvas", kAboveAll), "Loading", Fill(), {}, Color::Hex(0x10262B));
   screen.Get<Image>()->blocksPointer = true;
   AddPanel(screen, "Vignette", Fill(), Art("vignette"));
   AddPicture(screen, "Logo", At(anchor::kCenter, {0, 170}, {520, 212}), Art("logo"));
@@ -35,7 +36,8 @@ LoadNewScene& AddSceneLoader(World& world) {
   auto& loader = world.Create("SceneLoader").Add<LoadNewScene>();
   loader.LoadingPanel = Hidden(AddLoadingScreen(world));
   loader.LoadingPanel->Add<Modal>();
-  Object& track = AddPanel(*loader.LoadingPanel, "Track", At(anchor::kCenter, {0, -30}, {520, 20}), Art("slider_track"));
+  Object& track =
+      AddPanel(*loader.LoadingPanel, "Track", At(anchor::kCenter, {0, -30}, {520, 20}), Art("slider_track"));
   loader.LoadingBar = AddPanel(track, "LoadingBar", Fill(), Art("slider_fill")).Get<Image>();
   return loader;
 }

@@ -21,6 +21,17 @@ class ScrollBar : public Widget {
   Handle<ScrollView> view_;
 };
 
+class ShowWatch : public Component {
+ public:
+  explicit ShowWatch(std::function<void(bool)> tell) : tell_(std::move(tell)) {}
+
+ private:
+  void OnEnable() override { tell_(true); }
+  void OnDisable() override { tell_(false); }
+
+  std::function<void(bool)> tell_;
+};
+
 }  // namespace
 
 Place At(Vec2 point, Vec2 offset, Vec2 size) {
@@ -111,6 +122,10 @@ ScrollView& AddScrollView(Object& parent, std::string name, const Place& place, 
   track.Add<ScrollBar>(view);
   view.thumb = AddPanel(track, "Thumb", Fill(), Art("pill"), palette::kBrass).Get<RectTransform>();
   return view;
+}
+
+void WhenShown(Object& object, std::function<void(bool shown)> tell) {
+  object.Add<ShowWatch>(std::move(tell));
 }
 
 Object& Hidden(Object& object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,9 @@ Object& AddKeyCap(Object& parent, Vec2 point, Vec2 offset, std::string_view key)
 
 /// Its `content` is a column that grows with what is added to it, and gives each member its whole width.
 ScrollView& AddScrollView(Object& parent, std::string name, const Place& place, float spacing = 8);
+
+/// Calls `tell` with true whenever the object is shown, and with false whenever it is hidden or destroyed.
+void WhenShown(Object& object, std::function<void(bool shown)> tell);
 
 /// Switches a new object off, and hands it on: `menu.ADImage = Hidden(AddGroup(...))`.
 Object& Hidden(Object& object);

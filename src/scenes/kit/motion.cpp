@@ -17,8 +17,14 @@ constexpr double kSpinSpeed = 90;  // degrees a second
 const Entrance::From Entrance::kFade{};
 const Entrance::From Entrance::kPop{.scale = 0.82f};
 
+void Entrance::OnEnable() {
+  elapsed_ = 0;
+  countedTo_ = clock().frame();
+}
+
 void Entrance::Present(Presentation& presentation) {
-  elapsed_ += std::min(clock().realDelta(), kLongestStep);
+  const auto frames = clock().frame() - std::exchange(countedTo_, clock().frame());  // some may be undrawn
+  elapsed_ += static_cast<float>(frames) * std::min(clock().realDelta(), kLongestStep);
   const float progress = std::clamp((elapsed_ - delay_) / kEntranceTime, 0.0f, 1.0f);
   const float arrival = Eased(Ease::OutCubic, progress);
   presentation.alpha *= arrival;

@@ -22,12 +22,13 @@ class Entrance : public Widget {
   explicit Entrance(From from, float delay = 0) : from_(from), delay_(delay) {}
 
  private:
-  void OnEnable() override { elapsed_ = 0; }
+  void OnEnable() override;
   void Present(Presentation& presentation) override;
 
   From from_;
   float delay_;
   float elapsed_ = 0;
+  std::uint64_t countedTo_ = 0;  // a frame
 };
 
 /// Swells and bobs without end, to draw the eye.

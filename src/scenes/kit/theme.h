@@ -20,7 +20,7 @@ inline constexpr Color kGold = Color::Hex(0xFFD873);
 inline constexpr Color kTeal = Color::Hex(0x3CC4B8);
 inline constexpr Color kRed = Color::Hex(0xA32A26);
 inline constexpr Color kAlarm = Color::Hex(0xFF6A55);
-inline constexpr Color kVeil = Color::Hex(0x0A0504, 0.7f);
+inline constexpr Color kVeil = Color::Hex(0x0A0504, 0.78f);
 }  // namespace palette
 
 /// The smallest extent of anything that a finger has to hit, in canvas units.

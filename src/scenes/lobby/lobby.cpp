@@ -13,7 +13,7 @@ namespace quibbet::scenes {
 namespace {
 
 constexpr int kStools = 4;
-constexpr float kPlateWidth = 184;
+constexpr float kPlateWidth = 180;
 constexpr Vec2 kStartSize{396, 92};
 
 Object& AddWorldLabel(Object& seat, std::string name, Vec3 position) {
@@ -41,25 +41,26 @@ void ChangeSkin(LobbyController& lobby, LobbySlot& seat) {
 }
 
 void AddNamePlate(LobbySlot& seat) {
-  Object& plate = AddPanel(AddWorldLabel(seat.object(), "Overhead", {0, 1.86f, 0}), "Plate",
+  Object& plate = AddPanel(AddWorldLabel(seat.object(), "Overhead", {0, 1.92f, 0}), "Plate",
                            Sized(kPlateWidth, 52), Art("name_plate"));
   seat.NameText = AddLabel(plate, "NameText", Fill({20, 4, 20, 4}), "", Strong(24).OneLine());
-  seat.ReadyIcon = AddPanel(plate, "ReadyIcon", At(anchor::kBottom, {0, -20}, {30, 30}), Art("round_chosen"));
+  seat.ReadyIcon = AddPanel(plate, "ReadyIcon", At(anchor::kTop, {0, 22}, {32, 32}), Art("round_chosen"));
   AddPicture(*seat.ReadyIcon, "Icon", Fill(7), Icon("check"));
-  Button& kick = AddIconButton(plate, "KickB", At(anchor::kTop, {0, kTouchSize}, Vec2(kTouchSize)), "close",
-                               Tone::Danger);
+  Button& kick = AddIconButton(plate, "KickB", At(anchor::kTopRight, {0, kTouchSize}, Vec2(kTouchSize)),
+                               "close", Tone::Danger);
   seat.KickB = OnClick(kick, seat, &LobbySlot::Kick);
 }
 
 LobbySlot& AddSeat(Object& stool, LobbyController& lobby) {
   auto& seat = stool.CreateChild(fmt::format("Slot{}", lobby.SpawnSlots.size() + 1)).Add<LobbySlot>();
   AddNamePlate(seat);
-  Object& foot = AddWorldLabel(seat.object(), "Underfoot", {0, 0.3f, 0});
-  Button& select = AddButton(foot, "SelectChar", Sized(kPlateWidth, 72), "");
+  Object& foot = AddWorldLabel(seat.object(), "Underfoot", {0, -0.2f, 0.1f});
+  Button& select = AddButton(foot, "SelectChar", Sized(kPlateWidth, 78), "");
   select.onClick.Add(seat, [&lobby, &seat] { ChangeSkin(lobby, seat); });
   AddPicture(select.object(), "Icon", At(anchor::kRight, {-12, 1}, {26, 26}), Icon("refresh"),
              palette::kGold);
-  seat.CharNameText = AddLabel(select.object(), "CharNameText", Fill({14, 7, 40, 10}), "", Strong(20));
+  seat.CharNameText =
+      AddLabel(select.object(), "CharNameText", Fill({14, 7, 40, 10}), "", Title(22).Tinted(palette::kIvory));
   seat.SelectChar = Hidden(select.object());
   return seat;
 }

@@ -12,7 +12,8 @@ constexpr float kSlideTime = 0.35f;
 
 AnimatorController SlideController() {
   const auto slide = [](Object& panel, float time) {
-    panel.SetLocalPosition({(1 - Eased(Ease::OutCubic, time / kSlideTime)) * (kPanelSize.x + 2 * kMargin), 0, 0});
+    panel.SetLocalPosition(
+        {(1 - Eased(Ease::OutCubic, time / kSlideTime)) * (kPanelSize.x + 2 * kMargin), 0, 0});
   };
   AnimatorController controller;
   auto& layer = controller.Bool("On").AddLayer("Slide");
@@ -24,7 +25,8 @@ AnimatorController SlideController() {
 }
 
 // A tile with a fan of three pictures. The controller swaps its sprite, so it has none for hovering.
-Button& AddTile(Object& row, std::string name, Words title, std::array<std::string_view, 3> pictures, float size) {
+Button& AddTile(Object& row, std::string name, Words title, std::array<std::string_view, 3> pictures,
+                float size) {
   Object& tile = AddGroup(row, std::move(name), Sized(172, 168));
   Button& button = MakeButton(tile, ButtonArt(Tone::Secondary));
   button.looks.disabled = {};  // a guest still has to see the host's choice
@@ -32,7 +34,8 @@ Button& AddTile(Object& row, std::string name, Words title, std::array<std::stri
     const Place place = At(anchor::kCenter, {side * 40, 28 - std::abs(side) * 10}, Vec2(size));
     AddPicture(tile, "Picture", place, Art(art)).object().SetLocalEuler({0, 0, side++ * -14});
   }
-  AddLabel(tile, "Label", Across(anchor::kBottom, 14, 42, 12), title, Title(30).Tinted(palette::kIvory).Outlined().OneLine());
+  AddLabel(tile, "Label", Across(anchor::kBottom, 14, 42, 12), title,
+           Title(30).Tinted(palette::kIvory).Outlined().OneLine());
   return button;
 }
 
@@ -54,44 +57,53 @@ Place RuleBar() {
   return At(anchor::kBottom, {0, 26}, {352, kTouchSize});
 }
 
-Button& AddRuleSet(Object& panel, Object& flyout, const RuleSet& set) {
+Button& AddRuleSet(Object& panel, Object& choices, const RuleSet& set) {
   set.help = Hidden(AddGroup(panel, set.name + "Help", Fill({34, 240, 34, 98})));
   set.help->Add<Entrance>(Entrance::kFade);
   AddLabel(*set.help, "Title", Across(anchor::kTop, 0, 38), set.title, Title(28).OneLine());
-  AddLabel(*set.help, "Text", Fill({0, 40, 0, 0}), set.summary, Body(23).Aligned(anchor::kTop));
+  AddLabel(*set.help, "Text", Fill({0, 40, 0, 0}), set.summary, Body(24).Aligned(anchor::kTop));
 
   set.display = Hidden(AddPanel(panel, set.name + "Client", RuleBar(), Art("name_plate")));
   AddLabel(*set.display, "Label", Fill(12), set.title, Strong().OneLine());
 
-  Button& choice = AddButton(flyout, set.name, Sized(210, kTouchSize), set.title, Tone::Chosen);
-  choice.object().Add<Entrance>(Entrance::Slide({40, 0}));
+  Button& choice = AddButton(choices, set.name, Sized(174, kTouchSize), set.title, Tone::Chosen);
+  choice.object().Add<Entrance>(Entrance::kPop);
   set.choice = Hidden(choice.object());
   return choice;
 }
 
-// Returns the host's control, which folds the two choices out beside the panel. Choosing one folds them away.
-Object& AddRuleSets(Object& panel, LobbyController& lobby, std::string name, void (LobbyController::*toggle)(),
-                    void (LobbyController::*choose)(int), const std::array<RuleSet, 2>& sets) {
-  Button& control = AddButton(panel, std::move(name), RuleBar(), strings::kRuleSet, Tone::Secondary, "left");
-  OnClick(control, lobby, toggle);
-  Object& flyout = AddColumn(panel, "Choices", At(anchor::kBottomLeft, {-206, -8}, {210, kFit}), 0);
+// Returns the host's control, which opens into the two choices. Choosing one closes them again.
+Object& AddRuleSets(Object& panel, LobbyController& lobby, std::string name,
+                    void (LobbyController::*toggle)(), void (LobbyController::*choose)(int),
+                    const std::array<RuleSet, 2>& sets) {
+  Button& control = AddButton(panel, std::move(name), RuleBar(), strings::kRuleSet, Tone::Secondary, "gear");
+  Object& choices = AddRow(panel, "Choices", RuleBar(), 4);
   for (int mode = 0; const RuleSet& set : sets) {
-    Button& choice = OnClick(AddRuleSet(panel, flyout, set), lobby, choose, mode++);
+    Button& choice = OnClick(AddRuleSet(panel, choices, set), lobby, choose, mode++);
     OnClick(OnClick(choice, lobby, toggle), control, &Button::Select);
   }
+  Object& first = *sets.front().choice;
+  OnClick(OnClick(control, lobby, toggle), *first.Get<Button>(), &Button::Select);
+  WhenShown(first, [&cover = control.object().Add<CanvasGroup>()](bool open) {
+    cover.alpha = open ? 0 : 1;
+    cover.interactable = !open;
+  });
   return Hidden(control.object());
 }
 
 }  // namespace
 
 void AddTableChoice(Object& parent, LobbyController& lobby) {
-  Object& panel = AddPanel(parent, "TablePanel", At(anchor::kBottomRight, {-16, 118}, kPanelSize), Art("panel_wood"));
+  Object& panel =
+      AddPanel(parent, "TablePanel", At(anchor::kBottomRight, {-16, 118}, kPanelSize), Art("panel_wood"));
   lobby.localPlayerUISlide = panel.Add<UISlide>();
-  lobby.localPlayerUISlide->animator = panel.Add<Animator>(panel.engine().assets().Make<AnimatorController>("lobby/slide", SlideController));
+  lobby.localPlayerUISlide->animator =
+      panel.Add<Animator>(panel.engine().assets().Make<AnimatorController>("lobby/slide", SlideController));
   AddRibbon(panel, "Ribbon", At(anchor::kTop, {0, 24}, {330, 80}), strings::kChooseTable);
 
   Object& tiles = AddRow(panel, "Tables", Across(anchor::kTop, -64, 168), 8);
-  lobby.DeckButton = AddTile(tiles, "DeckButton", strings::kCardTable, {"card_king", "card_queen", "card_ace"}, 84);
+  lobby.DeckButton =
+      AddTile(tiles, "DeckButton", strings::kCardTable, {"card_king", "card_queen", "card_ace"}, 84);
   lobby.DiceButton = AddTile(tiles, "DiceButton", strings::kDiceTable, {"die_3", "die_1", "die_5"}, 56);
   OnClick(*lobby.DeckButton, lobby, &LobbyController::ChangeGameMode, 0);
   OnClick(*lobby.DiceButton, lobby, &LobbyController::ChangeGameMode, 1);
@@ -100,12 +112,20 @@ void AddTableChoice(Object& parent, LobbyController& lobby) {
   lobby.Deck = AddSound(lobby.object(), "sfx/mode_cards");
   lobby.Dice = AddSound(lobby.object(), "sfx/mode_dice");
 
-  lobby.ChangeRuleSetDeck = AddRuleSets(panel, lobby, "ChangeRuleSetDeck", &LobbyController::ShowCloseDeckOptions, &LobbyController::ChangeGameModeDeck,
-      {{{"BasicSetDeck", strings::kBasicRules, strings::kCardsInBrief, lobby.BasicSetDeck, lobby.BasicSetDeckClient, lobby.DeckHelp},
-        {"DevilSetDeck", strings::kDevilRules, strings::kDevilInBrief, lobby.DevilSetDeck, lobby.DevilSetDeckClient, lobby.DeckDevil}}});
-  lobby.ChangeRuleSetDice = AddRuleSets(panel, lobby, "ChangeRuleSetDice", &LobbyController::ShowCloseDiceOptions, &LobbyController::ChangeGameModeDice,
-      {{{"BasicSetDice", strings::kBasicRules, strings::kDiceInBrief, lobby.BasicSetDice, lobby.BasicSetDiceClient, lobby.DiceHelp},
-        {"SpotonSetDice", strings::kSpotOnRules, strings::kSpotOnInBrief, lobby.SpotonSetDice, lobby.SpotonSetDiceClient, lobby.DiceTraditional}}});
+  lobby.ChangeRuleSetDeck =
+      AddRuleSets(panel, lobby, "ChangeRuleSetDeck", &LobbyController::ShowCloseDeckOptions,
+                  &LobbyController::ChangeGameModeDeck,
+                  {{{"BasicSetDeck", strings::kBasicRules, strings::kCardsInBrief, lobby.BasicSetDeck,
+                     lobby.BasicSetDeckClient, lobby.DeckHelp},
+                    {"DevilSetDeck", strings::kDevilRules, strings::kDevilInBrief, lobby.DevilSetDeck,
+                     lobby.DevilSetDeckClient, lobby.DeckDevil}}});
+  lobby.ChangeRuleSetDice =
+      AddRuleSets(panel, lobby, "ChangeRuleSetDice", &LobbyController::ShowCloseDiceOptions,
+                  &LobbyController::ChangeGameModeDice,
+                  {{{"BasicSetDice", strings::kBasicRules, strings::kDiceInBrief, lobby.BasicSetDice,
+                     lobby.BasicSetDiceClient, lobby.DiceHelp},
+                    {"SpotonSetDice", strings::kSpotOnRules, strings::kSpotOnInBrief, lobby.SpotonSetDice,
+                     lobby.SpotonSetDiceClient, lobby.DiceTraditional}}});
 }
 
 }  // namespace quibbet::scenes

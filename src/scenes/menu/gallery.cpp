@@ -12,26 +12,6 @@ namespace {
 // The near side of the model follows the finger, a whole turn for the width of the screen.
 constexpr float kTurnGain = -11;
 
-// Swaps the menu for the gallery's stage while its own object is shown.
-class Curtain : public Component {
- public:
-  Curtain(Object& stage, Object& covered) : stage_(stage), covered_(covered) {}
-
- private:
-  void OnEnable() override { Raise(true); }
-  void OnDisable() override { Raise(false); }
-
-  void Raise(bool up) const {
-    if (stage_ && covered_) {
-      stage_->SetActive(up);
-      covered_->SetActive(!up);
-    }
-  }
-
-  Handle<Object> stage_;
-  Handle<Object> covered_;
-};
-
 // Keeps to the tale of the character on show.
 class Tale : public Widget {
  public:
@@ -63,7 +43,8 @@ void AddPortraits(Object& root, StorePanel& gallery) {
   grid.Add<Entrance>(Entrance::Slide({60, 0}));
   for (int skin = 0; skin < kPuppetSkins; ++skin) {
     const Vec2 cell(skin % 2 - 0.5f, 1 - skin / 2);
-    Object& tile = AddGroup(grid, fmt::format("newRoleBtn{}", skin), At(anchor::kCenter, cell * kPitch, {118, 118}));
+    Object& tile =
+        AddGroup(grid, fmt::format("newRoleBtn{}", skin), At(anchor::kCenter, cell * kPitch, {118, 118}));
     Button& button = MakeButton(tile, ButtonArt(Tone::Chosen), Art("button_chosen_hover"));
     AddPicture(tile, "Portrait", Fill({8, 6, 8, 11}), Portrait(skin));
     gallery.newRoleBtns.emplace_back(button);
@@ -72,7 +53,8 @@ void AddPortraits(Object& root, StorePanel& gallery) {
 }
 
 void AddPlacard(Object& root, StorePanel& gallery) {
-  Object& placard = AddPanel(root, "Placard", At(anchor::kCenter, {-420, -10}, {372, 340}), Art("panel_parchment"));
+  Object& placard =
+      AddPanel(root, "Placard", At(anchor::kCenter, {-420, -10}, {372, 340}), Art("panel_parchment"));
   placard.Add<Entrance>(Entrance::Slide({-60, 0}));
   gallery.nameText = AddLabel(placard, "nameText", Across(anchor::kTop, -36, 56, 36), "",
                               Title(36).Tinted(palette::kRed).OneLine());
@@ -86,7 +68,10 @@ void AddPlacard(Object& root, StorePanel& gallery) {
 StorePanel& AddGalleryPanel(Object& canvas, const Tavern& tavern, Object& covered) {
   Object& root = Hidden(AddGroup(canvas, "storePanel"));
   Object& stage = AddStage(tavern);
-  root.Add<Curtain>(stage, covered);
+  WhenShown(root, [&stage, &covered](bool shown) {
+    stage.SetActive(shown);
+    covered.SetActive(!shown);
+  });
   auto& gallery = root.Add<StorePanel>();
   for (int skin = 0; skin < kPuppetSkins; ++skin) {
     gallery.newRoles.emplace_back(AddShowPuppet(stage, skin));
@@ -95,11 +80,13 @@ StorePanel& AddGalleryPanel(Object& canvas, const Tavern& tavern, Object& covere
 
   AddGroup(root, "Turntable").Add<DragArea>(kTurnModelAxis, kTurnGain);
   AddRibbon(root, "Ribbon", At(anchor::kTop, {0, -16}, {480, 80}), strings::kCharacters);
-  AddLabel(root, "Hint", At(anchor::kBottom, {0, kMargin}, {500, 32}), strings::kDragToTurn, Body(24).Outlined());
+  Object& hint = AddPanel(root, "Hint", At(anchor::kCenter, {-420, -220}, {350, 52}), Art("panel_dark"));
+  AddLabel(hint, "Label", Fill(10), strings::kDragToTurn, Body().OneLine());
   AddPlacard(root, gallery);
   AddPortraits(root, gallery);
   gallery.backBtn = AddBackButton(root, "backBtn", strings::kBack);
   CancelWith(root, *gallery.backBtn);
+  root.Get<Modal>()->firstSelected = gallery.newRoleBtns[StorePanel::kFirstRoleShown];
   return gallery;
 }
 

@@ -37,28 +37,43 @@ struct Page {
 };
 
 Page CardsPage() {
-  return {"Cards", strings::kCardTable, "cards", strings::kCardLessons,
-          {{{"card_king", {-72, -6}, 104, 15}, {"card_queen", {-25, 2}, 104, 5}, {"card_ace", {25, 2}, 104, -5}, {"card_joker", {72, -6}, 104, -15}},
-           {{"card_back", {-40, -2}, 104, 14}, {"card_back", {0, 2}, 104, -2}, {"card_back", {40, -2}, 104, -16}},
-           {{"icon_liar", {-70, 0}, 80}, {"card_king", {18, 0}, 104, 6}, {"card_ace", {66, -2}, 104, -10}},
-           {{"icon_revolver", {-54, 0}, 104}, {"cylinder", {58, 0}, 100}, {"chamber_full", {58, 28}, 26}}},
-          {{{{"A", Key::A}, {"D", Key::D}}, strings::kPickACard},
-           {{{"Space", Key::Space}}, strings::kLookOrMark},
-           {{{"E", Key::E}}, strings::kThrowThem},
-           {{{"X", Key::X}}, strings::kCallThemLiar}}};
+  return {
+      "Cards",
+      strings::kCardTable,
+      "cards",
+      strings::kCardLessons,
+      {{{"card_king", {-72, -6}, 104, 15},
+        {"card_queen", {-25, 2}, 104, 5},
+        {"card_ace", {25, 2}, 104, -5},
+        {"card_joker", {72, -6}, 104, -15}},
+       {{"card_back", {-40, -2}, 104, 14}, {"card_back", {0, 2}, 104, -2}, {"card_back", {40, -2}, 104, -16}},
+       {{"icon_liar", {-70, 0}, 80}, {"card_king", {18, 0}, 104, 6}, {"card_ace", {66, -2}, 104, -10}},
+       {{"icon_revolver", {-54, 0}, 104}, {"cylinder", {58, 0}, 100}, {"chamber_full", {58, 28}, 26}}},
+      {{{{"A", Key::A}, {"D", Key::D}}, strings::kPickACard},
+       {{{"Space", Key::Space}}, strings::kLookOrMark},
+       {{{"E", Key::E}}, strings::kThrowThem},
+       {{{"X", Key::X}}, strings::kCallThemLiar}}};
 }
 
 Page DicePage() {
-  return {"Dice", strings::kDiceTable, "dice", strings::kDiceLessons,
-          {{{"die_2", {-64, 24}, 54, 12}, {"die_4", {0, 28}, 54, -6}, {"die_6", {64, 24}, 54, -16}, {"die_4", {-32, -28}, 54, -10}, {"die_1", {32, -28}, 54, 9}},
-           {{"die_4", {-82, 0}, 58}, {"die_4", {-22, 0}, 58}, {"die_4", {38, 0}, 58}, {"icon_up", {94, 0}, 48}},
-           {{"icon_liar", {-70, 0}, 80}, {"die_4", {16, 10}, 58, 8}, {"die_3", {74, -12}, 58, -12}},
-           {{"icon_poison", {-44, 0}, 100, 8}, {"icon_skull", {48, -4}, 84, -6}}},
-          {{{{"W", Key::W}, {"S", Key::S}}, strings::kSetCount},
-           {{{"A", Key::A}, {"D", Key::D}}, strings::kSetFace},
-           {{{"Space", Key::Space}}, strings::kPeek},
-           {{{"E", Key::E}}, strings::kPlaceTheBid},
-           {{{"X", Key::X}}, strings::kCallThemLiar}}};
+  return {
+      "Dice",
+      strings::kDiceTable,
+      "dice",
+      strings::kDiceLessons,
+      {{{"die_2", {-64, 24}, 54, 12},
+        {"die_4", {0, 28}, 54, -6},
+        {"die_6", {64, 24}, 54, -16},
+        {"die_4", {-32, -28}, 54, -10},
+        {"die_1", {32, -28}, 54, 9}},
+       {{"die_4", {-82, 0}, 58}, {"die_4", {-22, 0}, 58}, {"die_4", {38, 0}, 58}, {"icon_up", {94, 0}, 48}},
+       {{"icon_liar", {-70, 0}, 80}, {"die_4", {16, 10}, 58, 8}, {"die_3", {74, -12}, 58, -12}},
+       {{"icon_poison", {-44, 0}, 100, 8}, {"icon_skull", {48, -4}, 84, -6}}},
+      {{{{"W", Key::W}, {"S", Key::S}}, strings::kSetCount},
+       {{{"A", Key::A}, {"D", Key::D}}, strings::kSetFace},
+       {{{"Space", Key::Space}}, strings::kPeek},
+       {{{"E", Key::E}}, strings::kPlaceTheBid},
+       {{{"X", Key::X}}, strings::kCallThemLiar}}};
 }
 
 void AddLesson(Object& row, const strings::Lesson& lesson, const Illustration& illustration) {
@@ -70,8 +85,10 @@ void AddLesson(Object& row, const strings::Lesson& lesson, const Illustration& i
         .object()
         .SetLocalEuler({0, 0, piece.turn});
   }
-  AddLabel(column, "Title", Across(anchor::kTop, -126, 44), lesson.title, Title(31).Tinted(palette::kRed).OneLine());
-  AddLabel(column, "Text", Fill({0, 172, 0, 0}), lesson.text, Body(23).Tinted(palette::kInk).Aligned(anchor::kTop));
+  AddLabel(column, "Title", Across(anchor::kTop, -126, 44), lesson.title,
+           Title(31).Tinted(palette::kRed).OneLine());
+  AddLabel(column, "Text", Fill({0, 172, 0, 0}), lesson.text,
+           Body(24).Tinted(palette::kInk).Aligned(anchor::kTop));
 }
 
 // The cap dips when the player tries its key.
@@ -85,7 +102,8 @@ void AddLiveKey(Object& row, const KeyCap& cap) {
 }
 
 void AddControls(Object& page, std::span<const Control> controls) {
-  Object& strip = AddPanel(page, "Controls", Across(anchor::kBottom, 2, 100, 4), Art("pill"), palette::kInk.WithAlpha(0.92f));
+  Object& strip = AddPanel(page, "Controls", Across(anchor::kBottom, 2, 100, 4), Art("pill"),
+                           palette::kInk.WithAlpha(0.92f));
   Object& row = AddRow(strip, "Keys", Across(anchor::kTop, -12, 40), 8);
   for (const Control& control : controls) {
     AddGroup(row, "Gap", Sized(10, 0));
@@ -95,7 +113,8 @@ void AddControls(Object& page, std::span<const Control> controls) {
     AddLabel(row, "Action", Sized(kFit, 36), control.action, Strong(23).OneLine());
     AddGroup(row, "Gap", Sized(10, 0));
   }
-  AddLabel(strip, "Note", Across(anchor::kBottom, 10, 32, 16), strings::kControlsNote, Body(22).Tinted(palette::kMuted).OneLine());
+  AddLabel(strip, "Note", Across(anchor::kBottom, 10, 32, 16), strings::kControlsNote,
+           Body(22).Tinted(palette::kMuted).OneLine());
 }
 
 // Keeps a tab lit while its page is the one on show.
@@ -129,7 +148,8 @@ CanvasTypeRef AddPage(StateManager& book, Object& tabs, const Page& content) {
   }
   AddControls(page, content.controls);
 
-  Button& tab = AddButton(tabs, content.name + "Tab", Sized(250, kTouchSize), content.title, Tone::Secondary, content.icon);
+  Button& tab = AddButton(tabs, content.name + "Tab", Sized(250, kTouchSize), content.title, Tone::Secondary,
+                          content.icon);
   tab.object().Add<StateSwitcher>().ChangeCanvasTo = type;
   tabs.Add<TabLight>(tab, page);
   return type;
@@ -138,7 +158,8 @@ CanvasTypeRef AddPage(StateManager& book, Object& tabs, const Page& content) {
 }  // namespace
 
 TutorialPanel& AddHelpPanel(Object& canvas) {
-  const Dialog dialog = AddDialog(canvas, "tutorialPanel", {1200, 640}, strings::kHowToPlay, "panel_parchment");
+  const Dialog dialog =
+      AddDialog(canvas, "tutorialPanel", {1200, 640}, strings::kHowToPlay, "panel_parchment");
   Object& tabs = AddRow(dialog.body, "Tabs", Across(anchor::kTop, 0, kTouchSize), 16);
   auto& book = AddGroup(dialog.body, "Pages", Fill({0, 84, 0, 0})).Add<StateManager>();
   book.FirstCanvas = AddPage(book, tabs, CardsPage());

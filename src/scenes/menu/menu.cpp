@@ -1,7 +1,6 @@
 #include "scenes/menu/menu.h"
 
 #include "engine/host/host.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/comms/name_filter/sensitive_words_manager.h"
 #include "game/frontend/menu/main_menu_panel.h"
 #include "game/frontend/menu/menu_ui_manager.h"
@@ -10,7 +9,6 @@
 #include "scenes/kit/kit.h"
 #include "scenes/loading.h"
 #include "scenes/menu/panels.h"
-#include "scenes/puppet/puppet.h"
 #include "scenes/settings_panel.h"
 #include "scenes/strings/menu.h"
 
@@ -18,28 +16,6 @@ namespace quibbet::scenes {
 namespace {
 
 constexpr float kColumnWidth = 372;
-
-void AddCardSide(Object& card, std::string_view art, float turn) {
-  const MeshRef quad = card.engine().assets().Make<Mesh>("menu/card", [] { return Mesh::Quad({0.1f, 0.145f}); });
-  const Material print{.texture = Art(art).picture, .blend = Blend::Cutout};
-  Object& side = card.CreateChild("Side");
-  side.SetLocalEuler({0, turn, 0});
-  side.Add<MeshRenderer>(quad, std::make_shared<const Material>(print));
-}
-
-// Three regulars hold their cards, and keep the fourth stool for the player.
-void SeatRegulars(const Tavern& tavern) {
-  constexpr std::pair<std::string_view, int> kRegulars[] = {{"Seat1", 1}, {"Seat2", 0}, {"Seat3", 2}};
-  constexpr std::string_view kHand[] = {"card_king", "card_ace", "card_joker", "card_queen", "card_ace"};
-  for (const auto& [seat, skin] : kRegulars) {
-    const Puppet puppet = BuildPuppet(tavern.Mark(seat), skin, PuppetRole::Cards);
-    puppet.animator->SetBool("HaveCard", true);
-    for (std::size_t i = 0; i < puppet.cards.size(); ++i) {
-      AddCardSide(*puppet.cards[i], kHand[i], 0);
-      AddCardSide(*puppet.cards[i], "card_back", 180);
-    }
-  }
-}
 
 Button& AddPlayButton(Object& column) {
   Button& play = AddButton(column, "offlinePlayBtn", Sized(kColumnWidth, 108), strings::kPlay, Tone::Primary);
@@ -51,7 +27,8 @@ Button& AddPlayButton(Object& column) {
 
 Button& AddCaptioned(Object& row, std::string name, std::string_view icon, Words caption) {
   Button& button = AddIconButton(row, std::move(name), Sized(72, 72), icon);
-  AddLabel(button.object(), "Label", Across(anchor::kBottom, -28, 28, -24), caption, Strong(20).Outlined().OneLine());
+  AddLabel(button.object(), "Label", Across(anchor::kBottom, -28, 28, -24), caption,
+           Strong(20).Outlined().OneLine());
   return button;
 }
 
@@ -73,7 +50,8 @@ void AddButtons(Object& front, MainMenuPanel& menu, LoadNewScene& loader) {
           std::string(kCreditsScene));
   // A phone's host application has a privacy notice, and its own way out.
   if (front.engine().Service<Host>().activity != nullptr) {
-    OnClick(AddCaptioned(row, "privacyBtn", "lock", strings::kPrivacy), menu, &MainMenuPanel::showYinsiDialog);
+    OnClick(AddCaptioned(row, "privacyBtn", "lock", strings::kPrivacy), menu,
+            &MainMenuPanel::showYinsiDialog);
   } else {
     AddCaptioned(row, "quitBtn", "door", strings::kQuit).onClick.Add([] { Engine::Current().RequestQuit(); });
   }
@@ -81,21 +59,26 @@ void AddButtons(Object& front, MainMenuPanel& menu, LoadNewScene& loader) {
 
 void AddOffers(Object& front, MainMenuPanel& menu) {
   menu.ADImage = AddGroup(front, "ADImage", At(anchor::kBottomRight, {-kMargin, 84}, {300, 90}));
-  Button& moreFun = AddButton(front, "MoreFunBtn", At(anchor::kBottomRight, {-kMargin, 184}, {300, kTouchSize}),
-                              strings::kMoreFun, Tone::Chosen, "star");
+  Button& moreFun =
+      AddButton(front, "MoreFunBtn", At(anchor::kBottomRight, {-kMargin, 184}, {300, kTouchSize}),
+                strings::kMoreFun, Tone::Chosen, "star");
   menu.MoreFunBtn = OnClick(moreFun, menu, &MainMenuPanel::MoreFunBtnClick).object();
 }
 
 // Returns all that is seen of the menu, which can be hidden without the panel itself being left.
 Object& AddFront(MainMenuPanel& menu, LoadNewScene& loader) {
   Object& front = AddGroup(menu.object(), "Front");
-  AddPanel(front, "Shade", {.anchorMax = anchor::kTopLeft, .pivot = anchor::kLeft, .size = {640, 0}}, Art("shade"));
+  AddPanel(front, "Shade", {.anchorMax = anchor::kTopLeft, .pivot = anchor::kLeft, .size = {640, 0}},
+           Art("shade"));
   AddButtons(front, menu, loader);
   const CareerCard career = AddCareerCard(front);
   menu.NicknameText = career.name;
   menu.changeNameBtn = career.rename;
   AddOffers(front, menu);
-  AddHint(front, At(anchor::kBottomRight, {-kMargin, 22}, {760, 40}), anchor::kRight);
+  Object& plate = AddRow(front, "HintPlate", At(anchor::kBottomRight, {-kMargin, 18}, {kFit, 50}), 0);
+  plate.Add<Image>(Art("panel_dark"));
+  plate.Get<Stack>()->padding = {22, 0, 22, 0};
+  AddHint(plate, Sized(kFit, 40));
   return front;
 }
 
@@ -135,7 +118,8 @@ void CreateNameServices(World& world) {
     auto& nicknames = root.Add<NickNameManager>();
     nicknames.NickTxt_ZH = assets.Load<TextAsset>("texts/nicknames_zh.txt");
     nicknames.NickTxt_EN = assets.Load<TextAsset>("texts/nicknames_en.txt");
-    root.Add<SensitiveWordsManager>().SensitiveWordsList = assets.Load<TextAsset>("texts/sensitive_words.txt");
+    root.Add<SensitiveWordsManager>().SensitiveWordsList =
+        assets.Load<TextAsset>("texts/sensitive_words.txt");
   });
 }
 

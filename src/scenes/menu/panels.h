@@ -8,6 +8,9 @@
 // The parts of the menu scene. Each panel starts hidden.
 namespace quibbet::scenes {
 
+/// Three puppets at their cards, who keep the fourth stool for the player.
+void SeatRegulars(const Tavern& tavern);
+
 /// The player's emblem, name and career. Gives the name's label and the button that changes it.
 struct CareerCard {
   Text& name;

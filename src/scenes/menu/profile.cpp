@@ -33,7 +33,7 @@ Object& AddLadder(Object& card) {
   Object& lit = AddGroup(card, "RankParrentTable", strip);
   for (int level = 0; level < kLevelCount; ++level) {
     const Place rung = At(anchor::kLeft, {level * 31, 0}, {30, 30});
-    AddPicture(dim, "Emblem", rung, Emblem(level), {0.6f, 0.55f, 0.5f, 0.55f});
+    AddPicture(dim, "Emblem", rung, Emblem(level), {0.7f, 0.65f, 0.6f, 0.7f});
     Object& reached = AddPicture(lit, "Emblem", rung, Emblem(level)).object();
     reached.SetLocalScale(Vec3(1.15f));
     reached.SetActive(level == 0);
@@ -43,14 +43,16 @@ Object& AddLadder(Object& card) {
 
 Text& AddFigure(Object& row, std::string name, Words caption) {
   Object& cell = AddGroup(row, std::move(name), Sized(94, 72));
-  AddLabel(cell, "Caption", Across(anchor::kBottom, 4, 26), caption, Body(19).Tinted(palette::kMuted).OneLine());
+  AddLabel(cell, "Caption", Across(anchor::kBottom, 4, 26), caption,
+           Body(21).Tinted(palette::kMuted).OneLine());
   return AddLabel(cell, "Value", Across(anchor::kTop, -2, 42), "0", Strong(30).OneLine());
 }
 
 }  // namespace
 
 CareerCard AddCareerCard(Object& parent) {
-  Object& card = AddPanel(parent, "Career", At(anchor::kTopRight, {-kMargin, -16}, {790, 116}), Art("panel_dark"));
+  Object& card =
+      AddPanel(parent, "Career", At(anchor::kTopRight, {-kMargin, -16}, {790, 116}), Art("panel_dark"));
   card.Add<Entrance>(Entrance::Slide({0, 40}), 0.1f);
   auto& stats = card.Add<Statsui>();
   stats.RankParrent = AddRanks(card);
@@ -71,11 +73,13 @@ NamePanel& AddNamePanel(Object& canvas, Text& nickname) {
   auto& panel = dialog.root.Add<NamePanel>();
   panel.NicknameText = nickname;
   AddLabel(dialog.body, "Prompt", Across(anchor::kTop, -4, 44), strings::kAskName, Body(26));
-  panel.nameInput = AddInput(dialog.body, "nameInput", At(anchor::kLeft, {16, 22}, {432, 72}), strings::kTypeName);
+  panel.nameInput =
+      AddInput(dialog.body, "nameInput", At(anchor::kLeft, {16, 22}, {432, 72}), strings::kTypeName);
   panel.nameInput->characterLimit = kLongestName;
   panel.nameInput->label->style.size = 30;
   panel.randomBtn = AddIconButton(dialog.body, "randomBtn", At(anchor::kRight, {-16, 22}, {72, 72}), "dice");
-  panel.okBtn = AddButton(dialog.body, "okBtn", At(anchor::kBottom, {0, 6}, {260, 76}), strings::kOk, Tone::Primary);
+  panel.okBtn =
+      AddButton(dialog.body, "okBtn", At(anchor::kBottom, {0, 6}, {260, 76}), strings::kOk, Tone::Primary);
   dialog.Focus(*panel.okBtn);
   panel.nameInput->onSubmit.Add(panel, [&panel](const std::string&) { panel.okBtn->Select(); });
   return panel;

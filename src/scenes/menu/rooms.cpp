@@ -45,9 +45,9 @@ std::pair<Text&, Object&> AddLine(Object& form, Words caption) {
 }
 
 CreatePanel& AddCreatePanel(Object& parent) {
-  const Dialog dialog = AddDialog(parent, "CreatePanel", {740, 520}, strings::kNewRoom);
+  const Dialog dialog = AddDialog(parent, "CreatePanel", {740, 560}, strings::kNewRoom);
   auto& panel = dialog.root.Add<CreatePanel>();
-  Object& form = AddColumn(dialog.body, "Form", Across(anchor::kTop, -10, kFit), 14);
+  Object& form = AddColumn(dialog.body, "Form", Across(anchor::kTop, -16, kFit), 20);
   const Place field = Sized(kFieldWidth, kTouchSize);
   panel.roomNameInput = AddField(AddLine(form, strings::kRoomName).second, "roomNameInput", field, "");
 
@@ -140,7 +140,7 @@ LobbyPanel& AddRoomBrowser(Object& canvas) {
   AddLabel(well, "Note", Across(anchor::kBottom, 20, 72, 40), strings::kNoRoomService,
            Body(23).Tinted(palette::kMuted));
 
-  Object& actions = AddColumn(dialog.body, "Actions", At(anchor::kTopRight, {0, -8}, {280, kFit}), 12);
+  Object& actions = AddColumn(dialog.body, "Actions", At(anchor::kTopRight, {0, -8}, {280, kFit}), 26);
   const Place action = Sized(280, kTouchSize);
   browser.HostGameBtn =
       AddButton(actions, "HostGameBtn", action, strings::kNewRoom, Tone::Secondary, "pencil");
@@ -149,7 +149,8 @@ LobbyPanel& AddRoomBrowser(Object& canvas) {
   browser.RefreshBtn =
       AddButton(actions, "RefreshBtn", action, strings::kRefresh, Tone::Secondary, "refresh");
   AddHostStrip(dialog.body, browser);
-  browser.BackBtn = dialog.AddCloseButton("BackBtn");
+  browser.BackBtn = AddButton(actions, "BackBtn", action, strings::kBack, Tone::Secondary, "left");
+  CancelWith(dialog.root, *browser.BackBtn);
 
   browser.CreatePanel = AddCreatePanel(canvas);
   browser.enterPasswordPanel = AddPasswordPanel(canvas);

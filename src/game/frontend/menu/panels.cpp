@@ -5,7 +5,6 @@
 namespace quibbet {
 namespace {
 
-constexpr int kFirstRoleShown = 4;
 constexpr float kChosenScale = 1.3f;
 constexpr float kTurnRate = -33;  // degrees a second for each unit of the axis
 

@@ -26,6 +26,8 @@ class TutorialPanel : public ClosablePanel {};
 /// The character gallery. It only previews: the skin is chosen in the lobby.
 class StorePanel : public ClosablePanel {
  public:
+  static constexpr int kFirstRoleShown = 4;
+
   // One entry for each character.
   std::vector<Handle<Button>> newRoleBtns;
   std::vector<Handle<Object>> newRoles;
