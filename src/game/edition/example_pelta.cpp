@@ -1,8 +1,9 @@
 #include "game/edition/example_pelta.h"
 
-#include <charconv>
-
+#include "engine/core/text.h"
 #include "engine/host/host.h"
+#include "engine/render/screen.h"
+#include "game/edition/listing.h"
 
 namespace quibbet {
 namespace {
@@ -43,8 +44,15 @@ void ExamplePelta::SetAdCounttype(std::string code) {
   rules_ = ParseAdsCode(adCounttype_);
 }
 
+void ExamplePelta::setOrienTation(std::string_view text) {
+  engine().Service<Screen>().orientation =
+      Contains(text, "landscape") ? Orientation::Landscape : Orientation::Portrait;
+}
+
 void ExamplePelta::OnAwake() {
   InstanceOf<ExamplePelta>() = this;
+  GetIP0();
+  GetIP1();
   if (!engine().config().developmentBuild) {
     engine().log().enabled = false;
   }
@@ -57,8 +65,11 @@ void ExamplePelta::ExposeCallbacks() {
   Host& host = engine().Service<Host>();
   host.Expose(*this, "setNexoGameEnv", [this](const std::string&) { isNexoGame = true; });
   host.Expose(*this, "showControlRewardedAds", [this](const std::string& number) {
-    std::from_chars(number.data(), number.data() + number.size(), rewardedIndexAD);
+    rewardedIndexAD = ParseInteger(number).value_or(rewardedIndexAD);
   });
+  host.Expose(*this, "setOrienTation", [this](const std::string& text) { setOrienTation(text); });
+  host.Expose(*this, "GetIP0", [this](const std::string&) { GetIP0(); });
+  host.Expose(*this, "GetIP1", [this](const std::string&) { GetIP1(); });
   for (const char* name : kIgnoredCallbacks) {
     host.Expose(*this, name, [](const std::string&) {});
   }

@@ -37,11 +37,20 @@ class ExamplePelta : public Component {
   bool GetChangeRoleNeedAD() const { return rules_.skinChange; }
   int GetADPlane() const { return rules_.plane; }
 
+  /// Ask the geolocation services again, for `selfcityregionname0` and for `selfcityregionname1`.
+  void GetIP0() { Start(GetIpInfo()); }
+  void GetIP1() { Start(GetIpInfo1()); }
+
+  void setOrienTation(std::string_view text);
   static int getScreenOrientationConfig() { return 1; }
 
  private:
   void OnAwake() override;
   void ExposeCallbacks();
+
+  Routine GetIpInfo();
+  Routine GetIpInfo1();
+  Routine GetIpInfoFallback();
 
   std::string adCounttype_{kDefaultAdsCode};
   AdRules rules_ = ParseAdsCode(kDefaultAdsCode);

@@ -7,6 +7,9 @@
 
 #include <SDL_image.h>
 
+#include "engine/engine.h"
+#include "engine/render/picture_file.h"
+
 namespace platform {
 namespace {
 
@@ -107,6 +110,29 @@ std::optional<engine::Film> DecodeFilm(const Picture& picture) {
     film.push_back({Picture::FromPixels(std::move(*pixels)), delay / 1000.0});
   }
   return film;
+}
+
+std::optional<std::string> EncodePng(const Pixels& pixels) {
+  // The surface only borrows the pixels, and saving does not change them.
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width,
+                                         pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  constexpr std::size_t kHeadroom = 1024;
+  std::string file(pixels.rgba.size() * 2 + kHeadroom, '\0');  // more than even noise packs to
+  const Stream stream(SDL_RWFromMem(file.data(), static_cast<int>(file.size())));
+  if (!surface || !stream || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
+    return std::nullopt;
+  }
+  file.resize(SDL_RWtell(stream.get()));
+  return file;
+}
+
+void AttachPictureCodecs(engine::Engine& engine) {
+  IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);  // left to the first picture, it could run on two threads at once
+  engine.Service<engine::FilmDecoder>().decode = DecodeFilm;
+  engine.Service<engine::PictureCodec>() = {[](const Picture& picture) { return Decode(picture); },
+                                            EncodePng};
 }
 
 void Premultiply(Pixels& pixels) {

@@ -26,6 +26,12 @@ std::optional<engine::Vec2> DrawingSize(const engine::Picture& picture);
 /// The frames of an animated GIF; none when it is broken.
 std::optional<engine::Film> DecodeFilm(const engine::Picture& picture);
 
+/// The content of a PNG file; none when it cannot be made.
+std::optional<std::string> EncodePng(const engine::Pixels& pixels);
+
+/// Lets the game itself decode and encode pictures and films.
+void AttachPictureCodecs(engine::Engine& engine);
+
 /// Multiplies the colours by their alpha, so that filtering drags no colour out of invisible pixels.
 void Premultiply(engine::Pixels& pixels);
 

@@ -38,7 +38,8 @@ Application::Application(const WindowOptions& options, engine::EngineConfig conf
   KeepLargeBlocksOffTheHeap();
   canvas_.Attach(engine_);
   AttachDesktop(engine_.Service<engine::Host>());
-  engine_.Service<engine::FilmDecoder>().decode = DecodeFilm;
+  AttachPictureCodecs(engine_);
+  web_.Attach(engine_);
   screen_.suppliesFrameTimings = true;
 }
 

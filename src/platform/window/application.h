@@ -6,12 +6,13 @@
 #include "platform/audio/audio_output.h"
 #include "platform/canvas/canvas_renderer.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/web/http_client.h"
 #include "platform/window/event_pump.h"
 #include "platform/window/window.h"
 
 namespace platform {
 
-/// An engine with its devices attached: window, input, renderer, canvas, sound, clipboard and links.
+/// An engine with its devices attached: window, input, renderer, canvas, sound, web, clipboard and links.
 /// Set the engine's scenes up, then Run it, or step it frame by frame.
 class Application {
  public:
@@ -38,6 +39,7 @@ class Application {
   Window window_;
   TextureCache textures_;
   CanvasRenderer canvas_{textures_};
+  HttpClient web_;
   engine::Engine engine_;
   engine::Screen& screen_ = engine_.Service<engine::Screen>();
   EventPump events_{window_, engine_};

@@ -6,6 +6,8 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include "engine/web/web_request.h"
+
 namespace platform {
 namespace {
 
@@ -16,7 +18,7 @@ std::unique_ptr<T, decltype(&SDL_free)> Own(T* allocated) {
 
 // Addresses come from servers, and the desktop would also open a file or start a program for one.
 void OpenLink(const std::string& url) {
-  if (!url.starts_with("https://") && !url.starts_with("http://")) {
+  if (!engine::IsWebAddress(url)) {
     engine::LogWarning("Only web addresses are opened, not {}", url);
   } else if (SDL_OpenURL(url.c_str()) != 0) {
     engine::LogWarning("{} cannot be opened: {}", url, SDL_GetError());

@@ -5,6 +5,7 @@
 #include "scenes/chat_panel.h"
 #include "scenes/kit/kit.h"
 #include "scenes/loading.h"
+#include "scenes/promotion_banner.h"
 #include "scenes/puppet/puppet.h"
 #include "scenes/strings/lobby.h"
 #include "scenes/tavern.h"
@@ -108,7 +109,7 @@ void AddTopBar(Object& menu, LobbyController& lobby) {
           &LobbyController::CopyText);
   room.SetActive(!CustomNetworkManager::isOfflineMode());
 
-  AddGroup(menu, "Promotion", At(anchor::kTopRight, {-448, -14}, {300, 90}));
+  AddPromotionBanner(menu, At(anchor::kTopRight, {-448, -14}, kBannerSize));
 }
 
 void AddLoading(World& world, LobbyController& lobby) {

@@ -9,6 +9,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/loading.h"
 #include "scenes/menu/panels.h"
+#include "scenes/promotion_banner.h"
 #include "scenes/settings_panel.h"
 #include "scenes/strings/menu.h"
 
@@ -58,7 +59,8 @@ void AddButtons(Object& front, MainMenuPanel& menu, LoadNewScene& loader) {
 }
 
 void AddOffers(Object& front, MainMenuPanel& menu) {
-  menu.ADImage = AddGroup(front, "ADImage", At(anchor::kBottomRight, {-kMargin, 84}, {300, 90}));
+  menu.ADImage = AddGroup(front, "ADImage", At(anchor::kBottomRight, {-kMargin, 84}, kBannerSize));
+  AddPromotionBanner(*menu.ADImage, Fill());
   Button& moreFun =
       AddButton(front, "MoreFunBtn", At(anchor::kBottomRight, {-kMargin, 184}, {300, kTouchSize}),
                 strings::kMoreFun, Tone::Chosen, "star");

@@ -35,6 +35,7 @@ void ShowAndReport(Component& panel) {
 void MainMenuPanel::OnAwake() {
   engine().Service<Host>().Expose(*this, "clickofflineBtn",
                                   [this](const std::string& text) { clickofflineBtn(text); });
+  engine().Service<Host>().Expose(*this, "UpdateMenuUI", [this](const std::string&) { UpdateMenuUI(); });
 }
 
 void MainMenuPanel::OnEnable() {
