@@ -23,6 +23,8 @@ void MatchWatcher::AfterServerCall(const CallRecord& call) {
       NoteBid(*dice);
     } else if (Is(call, dice->CallLier)) {
       NoteCall(*dice->playerStats);
+    } else if (Is(call, dice->SetServerDiceValues)) {  // a distant owner's roll comes after the host's
+      held_.at(dice->playerStats->Slot) = dice->DiceValues;
     }
   }
 }

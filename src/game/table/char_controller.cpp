@@ -26,9 +26,19 @@ void CharController::OnStartClient() {
 }
 
 void CharController::OnStopClient() {
-  if (isServer() && playerStats->HaveTurn) {
+  // The object lasts until the end of the frame, and a turn given to it meanwhile would be lost with it.
+  object().SetTag("");
+  if (isServer() && (playerStats->HaveTurn || OwesTheTurn())) {
     playerStats->HaveTurn = false;
     manager->GiveTurn();
+  }
+}
+
+void CharController::OnGiveTurn() {
+  if (OwesTheTurn()) {
+    manager->GiveTurn();
+  } else {
+    LogWarning("Dropped: seat {} has no turn to pass.", playerStats->Slot.value());
   }
 }
 
@@ -136,6 +146,14 @@ void CharController::OnRandomVoice(int clip) {
 void CharController::RequestBanner() {
   if (playerStats->Winner && !playerStats->isAI && !std::exchange(showedxp, true)) {
     ShowXPCMD(level, playerStats->PlayerName);
+  }
+}
+
+void CharController::OnShowXPCMD(int rank, const std::string& name) {
+  if (playerStats->Winner && name == playerStats->PlayerName.value()) {
+    ShowXPRPC(rank, name);
+  } else {
+    LogWarning("Dropped: a winner's banner from seat {}.", playerStats->Slot.value());
   }
 }
 

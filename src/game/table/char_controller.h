@@ -53,6 +53,8 @@ class CharController : public NetworkBehaviour {
   virtual void AI_Init() { AIInited = true; }
   /// On the owner, as the view leaves the dead seat.
   virtual void OnBecomingSpectator() {}
+  /// On the server: the seat has laid its turn down, and play waits for its GiveTurn.
+  virtual bool OwesTheTurn() const { return false; }
 
   Input& input() const { return engine().Service<Input>(); }
   bool IsOfflineBot() const;
@@ -71,12 +73,12 @@ class CharController : public NetworkBehaviour {
   void UpdateOnOwner();
   void CountProgress();
   void TogglePause();
-  void OnGiveTurn() { manager->GiveTurn(); }
+  void OnGiveTurn();
   void WatchForTurn();
   void OnPlayRandomVoice();
   void OnRandomVoice(int clip);
   void RequestBanner();
-  void OnShowXPCMD(int rank, const std::string& name) { ShowXPRPC(rank, name); }
+  void OnShowXPCMD(int rank, const std::string& name);
   void OnShowXP(int rank, const std::string& name) { Start(ShowBanner(rank, name)); }
   Routine ShowBanner(int rank, std::string name);
 

@@ -15,6 +15,9 @@ void Manager::OnAwake() {
 
 void Manager::OnStart() {
   SetUpScreens();
+  if (isServer()) {
+    mode = managerr->Mode;  // now, so that the right referee is running by the frame of the seating
+  }
 }
 
 void Manager::OnUpdate() {

@@ -58,6 +58,9 @@ void DovavGamePlay::OnPlayLiar() {
 
 Routine DovavGamePlay::waitforliarvoice() {
   co_await Seconds{kCallEndsTurn};
+  if (!referee().roundClosed()) {  // no call followed, so nothing would give the turn back
+    co_return;
+  }
   PointAtClaimant();
   playerStats->HaveTurn = false;
   PlayLiarVoiceRPC();

@@ -97,6 +97,7 @@ void DovavGamePlayManager::SendReload(bool reloading) {
 
 void DovavGamePlayManager::ResetRound(bool first) {
   dealt_ = false;
+  roundClosed_ = false;
   cardListInOtherPlayers = FullDeck();
   CardsOnTable = 0;
   SetAllActive(MasaCards, false);

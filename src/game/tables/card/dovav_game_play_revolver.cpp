@@ -50,7 +50,8 @@ Routine DovavGamePlay::WaitforRevolver() {
 
 void DovavGamePlay::Pull() {
   const bool saved = std::exchange(referee().canSkipGun, false);
-  const bool fatal = currentrevoler == revolverbulllet && !saved;
+  // When the others leave, the match can be won with the revolver in hand.
+  const bool fatal = currentrevoler == revolverbulllet && !saved && !manager->GameEnd;
   if (fatal) {
     Start(waitforheadopen());
     CommandBeDead();
@@ -81,7 +82,7 @@ Routine DovavGamePlay::waitforheadopen() {
 // On the server.
 
 void DovavGamePlay::Die() {
-  if (playerStats->Dead) {
+  if (playerStats->Dead || manager->GameEnd) {
     return;
   }
   PlayDeadSfx();

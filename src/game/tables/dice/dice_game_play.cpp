@@ -122,10 +122,10 @@ Routine DiceGamePlay::OpenZars() {
 }
 
 void DiceGamePlay::OnSetRoll(const std::vector<int>& values) {
-  if (IsRoll(values, TotalDices)) {
+  if (IsRoll(values, TotalDices) && !referee().CalledLiar) {
     DiceValues = values;
   } else {
-    LogWarning("Dropped: dice from seat {} that are not a roll.", playerStats->Slot.value());
+    LogWarning("Dropped: dice from seat {} that are not this round's roll.", playerStats->Slot.value());
   }
 }
 

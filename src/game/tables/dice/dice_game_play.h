@@ -109,6 +109,7 @@ class DiceGamePlay : public BluffSeat {
   void OnSetFace(int value);
   void OnPlaceBet() { referee().TakeBid(*playerStats, {BetCount, BetDice}); }
   void OnResetTurn() { playerStats->HaveTurn = false; }
+  bool OwesTheTurn() const override;
   void OnPlayLiar();
   void OnCallLiar() { referee().CallLier(*playerStats); }
   void AnnounceBid(int count, int dice);

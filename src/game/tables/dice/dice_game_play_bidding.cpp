@@ -128,9 +128,14 @@ void DiceGamePlay::OnSetFace(int value) {
   }
 }
 
+bool DiceGamePlay::OwesTheTurn() const {
+  return referee().RoundOpen() && manager->ActivePlayerSlot == playerStats->Slot.value() &&
+         !manager->AnyoneHasTurn();
+}
+
 // A call that the referee is about to drop must not cost the turn.
 void DiceGamePlay::OnPlayLiar() {
-  if (referee().TakesCalls()) {
+  if (referee().TakesCallFrom(*playerStats)) {
     playerStats->HaveTurn = false;
     PlayLiarVoiceRPC();
   }

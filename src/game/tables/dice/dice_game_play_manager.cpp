@@ -72,6 +72,10 @@ void DiceGamePlayManager::ShakeAll() {
 }
 
 void DiceGamePlayManager::TakeBid(PlayerStats& bidder, Bid bid) {
+  if (!RoundOpen() || bidder.Dead) {
+    LogWarning("Dropped: a bid from seat {}.", bidder.Slot.value());
+    return;
+  }
   LastBidPlayer = bidder;
   LastCount = bid.count;
   LastDice = bid.face;
@@ -83,11 +87,17 @@ void DiceGamePlayManager::TakeBid(PlayerStats& bidder, Bid bid) {
   }
 }
 
+// Goes by the active seat, since a caller lays its turn down just before it calls.
+bool DiceGamePlayManager::TakesCallFrom(const PlayerStats& seat) const {
+  return RoundOpen() && BetPlaced && LastBidPlayer.Get() != &seat && manager->ActivePlayer() == &seat;
+}
+
 void DiceGamePlayManager::CallLier(PlayerStats& callingplayer) {
-  if (!TakesCalls()) {
+  if (!TakesCallFrom(callingplayer)) {
     LogWarning("Dropped: a liar call from seat {}.", callingplayer.Slot.value());
     return;
   }
+  callingplayer.HaveTurn = false;
   CalledLiar = true;
   TotalCount = 0;
   LastShowsCount = 0;

@@ -84,7 +84,10 @@ class DiceGamePlayManager : public NetworkBehaviour {
 
   // On the server.
   void TakeBid(PlayerStats& bidder, Bid bid);
-  bool TakesCalls() const { return BetPlaced && !CalledLiar; }
+  /// Rounds have begun, and no call is being resolved.
+  bool RoundOpen() const { return Canplay && !CalledLiar; }
+  /// Another's bid stands, and it is this seat's move.
+  bool TakesCallFrom(const PlayerStats& seat) const;
   void CallLier(PlayerStats& callingplayer);
   /// How many dice of the living seats show that face. No face is wild.
   int CalculateAllDice(int dice);

@@ -15,7 +15,7 @@ int RaisedCount(Bid selection, Bid standing) {
 }
 
 int CountUp(int count, int maxCount) {
-  return count == maxCount ? 1 : std::min(count + 1, maxCount);
+  return count == maxCount ? 1 : std::min(count, maxCount - 1) + 1;
 }
 
 int CountDown(int count, int maxCount, int standingCount) {
