@@ -1,0 +1,360 @@
+#include "game/frontend/progression/database_manager.h"
+#include "game/tables/card/dovav_game_play.h"
+#include "match.h"
+#include "support/player_input.h"
+
+namespace quibbet {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// At a Queen's table the first two cards are true and the last three are lies.
+constexpr Hand kHand = {kQueen, kJoker, kAce, kKing, kAce};
+
+class CardMatch : public Match {
+ public:
+  explicit CardMatch(MatchSetUp setUp = {}) : Match(GameMode::QuibbetsDeck, setUp) {}
+
+  DovavGamePlayManager& referee(int player = 0) { return *manager(player).DovavGame; }
+  DovavGamePlay& seat(int player, int seenBy = 0) { return SeatOf<DovavGamePlay>(player, seenBy); }
+  DovavGamePlay& own(int player) { return seat(player, player); }
+  bool ClaimIsBy(int player) { return referee().LastBetPlayer.Get() == &seat(player); }
+
+  /// To the first turn, which is that player's: a Queen's table where all hold kHand, and have one bullet in
+  /// the given chamber.
+  void Open(int player, int chamber = 5) {
+    manager().ActivePlayerSlot = SlotOf(player);
+    Await("the deal", [&] { return referee().RoundCount == 1; });
+    referee().RoundCard = kQueen;
+    for (int each = 0; each < std::ssize(manager().Players()); ++each) {
+      seat(each).DealHand(kHand);
+      own(each).SetRevolverbulllet(chamber);
+    }
+    AwaitTurnOf(player);
+  }
+
+  /// On the player's turn, throws the first cards of the hand.
+  void Throw(int player, int count) {
+    AwaitTurnOf(player);
+    for (int i = 0; i < count; ++i) {
+      Press(player, {kSelectButton, kRightButton});
+    }
+    Press(player, {kPlayButton});
+    StepSeconds(1.1);
+  }
+
+  void Call(int player) {
+    AwaitTurnOf(player);
+    Press(player, {kLiarButton});
+  }
+
+  void AwaitRound(int round) {
+    Await("the round's first turn", [&] { return referee().RoundCount == round && !TurnHolders().empty(); });
+  }
+};
+
+TEST(CardTableTest, TheOpeningAndTheDealKeepTheirSchedule) {
+  CardMatch m;
+  const auto dealt = [&](int slot) -> Condition {
+    return [&m, slot] {
+      return m.manager().GetTargetPlayer(slot, false)->object().Get<DovavGamePlay>()->HaveCards.value();
+    };
+  };
+  m.ExpectSchedule({
+      {"loading", 2.5, 1, [&] { return m.seat(0).animator->GetBool("Reload"); }},
+      {"the round reset", 7.5, 0, [&] { return m.referee().RoundCount == 1; }},
+      {"the first hand", 23.5, 1, dealt(0)},
+      {"the last hand", 27.4, 1, dealt(3)},
+      {"the first turn", 27.7, 0, [&] { return m.manager().AnyoneHasTurn(); }},
+  });
+  EXPECT_EQ(m.referee().cardListInOtherPlayers.size(), 15U) << "the bots discount the human's hand alone";
+}
+
+TEST(CardTableTest, AThrowAndAFatalCallKeepTheirSchedules) {
+  CardMatch m({.humans = 3});
+  m.Open(0, /*chamber=*/0);
+  m.Press(0, {kSelectButton, kLeftButton, kSelectButton, kPlayButton});
+  m.ExpectSchedule({
+      {"the claim", 0, 1, [&] { return m.ClaimIsBy(0); }},
+      {"the cards leave the hand", 0.4, 2, [&] { return m.seat(0).CountCardsInHand() == 3; }},
+      {"the turn passes", 1, 1, [&] { return m.TurnHolders() == std::vector{1}; }},
+      {"the pile grows", 1.5, 1, [&] { return m.referee().CardsOnTable == 2; }},
+      {"the record", 2.4, 2, [&] { return m.referee().LastbidCount->text() == "2 x QUEENS"; }},
+  });
+  EXPECT_THAT(support::ShownTexts(m.PeerOf(2)), Contains("<b>Bartholo")) << "a name is cut, and is no markup";
+
+  m.Call(1);
+  m.Await("the call", [&] { return m.referee().roundClosed(); });
+  m.ExpectSchedule({
+      {"the caller's turn ends", 0.25, 0, [&] { return m.TurnHolders().empty(); }},
+      {"the reveal", 2, 1, [&] { return m.referee().DovavCards->GetBool("Show"); }},
+      {"the verdict", 7, 0, [&] { return m.manager().ActivePlayerSlot == m.SlotOf(0); }},
+      {"the death", 14, 2, [&] { return m.stats(0).Dead.value(); }},
+      {"the death screen", 14.3, 1, [&] { return m.manager().DeathAnim->active(); }},
+      {"the next round", 17, 0, [&] { return m.referee().RoundCount == 2; }},
+      {"the spectator view", 23, 2, [&] { return m.manager().SpectatorUI->active(); }},
+      {"its first turn", 25.6, 2, [&] { return m.referee().RoundCount == 2 && m.stats(1).HaveTurn; }},
+  });
+  DovavGamePlayManager& seen = m.referee(2);
+  EXPECT_EQ(seen.OpenCards[0]->renderer->materials().front(), seen.green);
+  EXPECT_EQ(seen.OpenCards[1]->renderer->materials().front(), seen.red);
+  EXPECT_FALSE(seen.OpenCards[2]->shown() || m.seat(0, 2).HaveCards);
+
+  const auto& cameras = m.manager().SpectatorCameraParrent->children();
+  m.Press(0, {kPreviousCameraButton, kNextCameraButton});
+  EXPECT_TRUE(cameras[1]->active() && !cameras[0]->active());
+  m.Press(0, {kNextCameraButton, kNextCameraButton, kNextCameraButton});
+  EXPECT_TRUE(cameras[0]->active() && !cameras[3]->active());
+
+  const DatabaseManager& career = *m.host().Get<DatabaseManager>();
+  m.Leave(0);
+  EXPECT_EQ(career.Loses, 1) << "leaving adds no second loss";
+}
+
+TEST(CardTableTest, ThreeCardsCanBeChosenAndTheTimeOutThrowsForAPlayerWhoDoesNot) {
+  CardMatch m({.humans = 2});
+  m.Open(0);
+  m.Press(0, {kPlayButton, kLiarButton});  // nothing is selected, and nothing is claimed
+  m.Press(0, {kLeftButton, kSelectButton, kRightButton, kSelectButton, kRightButton, kSelectButton});
+  m.Press(0, {kRightButton, kSelectButton});  // a fourth
+  m.Press(0, {kPauseButton, kPlayButton});
+  m.Settle();
+  ASSERT_FALSE(m.referee().LastBetPlayer);
+
+  m.Await("the time-out behind the pause menu", [&] { return m.manager().CountDown < 1; });
+  m.ExpectSchedule({{"the forced throw", 0, 1, [&] { return m.ClaimIsBy(0); }}});
+  EXPECT_THAT(m.referee().LastRound.value(), ElementsAre(kQueen, kJoker, kAce));
+  m.Press(0, {kPauseButton});
+
+  m.Await("the guest's time-out", [&] { return m.ClaimIsBy(1); });
+  EXPECT_THAT(m.referee().LastRound.value(), ElementsAre(kQueen));
+
+  m.AwaitTurnOf(0);
+  m.Press(0, {kRightButton, kSelectButton, kPlayButton});  // from the last card left, round past the gaps
+  m.Settle();
+  EXPECT_THAT(m.referee().LastRound.value(), ElementsAre(kAce));
+  EXPECT_EQ(m.TakeWarnings(), 0);
+}
+
+TEST(CardTableTest, APlayedOutHandIsSafeUnlessOnlyOneOpponentIsLeftToCallIt) {
+  CardMatch m({.humans = 3});
+  m.Open(1);
+  for (const auto& [player, count] : {std::pair{1, 3}, {2, 3}, {0, 1}, {1, 2}}) {
+    m.Throw(player, count);
+  }
+  m.StepSeconds(3);
+  EXPECT_FALSE(m.referee().roundClosed() || m.stats(1).Fnished || m.own(1).HaveCards);
+
+  m.Press(2, {kSelectButton, kLeftButton, kSelectButton, kPlayButton});
+  m.AwaitTurnOf(0);
+  EXPECT_TRUE(m.stats(1).Fnished);
+  m.Press(0, {kSelectButton, kPlayButton});  // too late: the call is pending
+  m.ExpectSchedule({{"the automatic call", 1, -2, [&] { return m.referee().roundClosed(); }}});
+  EXPECT_TRUE(m.ClaimIsBy(2));
+  EXPECT_THAT(m.manager(1).InfoText->text(), testing::StartsWith("Two players left?"));
+
+  m.AwaitRound(2);
+  EXPECT_THAT(m.TurnHolders(), ElementsAre(2)) << "the loser who survives opens";
+  EXPECT_EQ(m.seat(2, 1).RoundText->text(), "(1|6)");
+  EXPECT_FALSE(m.stats(1).Fnished);
+}
+
+TEST(CardTableTest, TheTurnThatADeathPassesOnCannotBeUsed) {
+  CardMatch m({.humans = 3});
+  m.Open(0, /*chamber=*/0);
+  m.Throw(0, 1);
+  m.Call(1);
+  m.AwaitTurnOf(2);
+  m.Press(2, {kSelectButton, kPlayButton});
+  m.Settle();
+  EXPECT_EQ(m.TakeWarnings(), 0) << "the owner sends nothing";
+  m.own(2).ThrowCardsCmd({kQueen});
+  m.Settle();
+  EXPECT_EQ(m.TakeWarnings(), 1) << "and the server takes nothing";
+  EXPECT_FALSE(m.referee().LastBetPlayer);
+}
+
+TEST(CardTableTest, ABotThatLostItsTurnWhileWaitingToCallDoesNotCallOnNoClaim) {
+  CardMatch m;
+  m.Open(0);
+  // With two in the deal, the human's last cards bring the automatic call. Every unseen card being a match
+  // makes the bot want to call as well.
+  m.stats(2).Fnished = m.stats(3).Fnished = true;
+  m.referee().cardListInOtherPlayers.assign(10, kQueen);
+  for (const int card : {2, 3, 4}) {
+    m.own(0).TurnoffCard(card);
+  }
+  m.Throw(0, 2);
+  m.AwaitRound(2);
+  ASSERT_THAT(m.TurnHolders(), ElementsAre(1));
+  m.Await(
+      "the bot's throw", [&] { return m.ClaimIsBy(1); }, 6);
+  EXPECT_EQ(m.TakeWarnings(), 0);
+}
+
+TEST(CardTableTest, ABotsWaitingThrowIsHeldBackWhileTheAutomaticCallIsPending) {
+  // The bot waits two to five seconds, so in one of these its wait ends within the call's second.
+  for (const double intoTheWait : {1.5, 2.5, 3.5, 4.5}) {
+    CardMatch m;
+    m.Open(0);
+    m.referee().cardListInOtherPlayers.clear();  // on these odds no bot wants to call
+    m.Throw(0, 1);
+    m.StepSeconds(intoTheWait);
+    if (!m.ClaimIsBy(0)) {
+      break;
+    }
+    m.stats(2).Fnished = m.stats(3).Fnished = true;
+    for (int card = 1; card < kHandSize; ++card) {
+      m.own(0).TurnoffCard(card);
+    }
+    m.StepSeconds(1.5);
+    EXPECT_TRUE(m.referee().roundClosed() && m.ClaimIsBy(0)) << intoTheWait;
+  }
+}
+
+TEST(CardTableTest, TheServerDropsWhatNoFairOwnerSends) {
+  CardMatch m({.humans = 3});
+  m.Open(1);
+  const auto expectDropped = [&](std::string_view what, int player,
+                                 const std::function<void(DovavGamePlay&)>& send) {
+    const std::vector<int> holders = m.TurnHolders();
+    const std::vector<int> claim = m.referee().LastRound;
+    send(m.own(player));
+    m.StepSeconds(1.5);
+    EXPECT_EQ(m.TakeWarnings(), 1) << what;
+    EXPECT_EQ(m.TurnHolders(), holders) << what;
+    EXPECT_EQ(m.referee().LastRound.value(), claim) << what;
+    EXPECT_FALSE(m.referee().roundClosed()) << what;
+  };
+  const auto call = [](DovavGamePlay& seat) { seat.PlayLiarCMD(), seat.CallLiar(); };
+  expectDropped("no cards", 1, [](auto& seat) { seat.ThrowCardsCmd({}); });
+  expectDropped("four cards", 1, [](auto& seat) { seat.ThrowCardsCmd({1, 1, 1, 1}); });
+  expectDropped("an unknown card", 1, [](auto& seat) { seat.ThrowCardsCmd({5}); });
+  expectDropped("a sixth card", 1, [](auto& seat) { seat.TurnoffCard(kHandSize); });
+  expectDropped("a negative card", 1, [](auto& seat) { seat.TurnoffCard(-1); });
+  expectDropped("a call on no claim", 1, call);
+  expectDropped("a throw out of turn", 2, [](auto& seat) { seat.ThrowCardsCmd({kQueen}); });
+  expectDropped("passing another's turn", 2, [](auto& seat) { seat.GiveTurn(); });
+  expectDropped("a loser's banner", 2, [](auto& seat) { seat.ShowXPCMD(-1, "Me"); });
+
+  m.own(1).ThrowCardsCmd({kQueen});
+  m.own(1).ThrowCardsCmd({kAce, kAce});
+  m.AwaitTurnOf(2);
+  EXPECT_EQ(m.TakeWarnings(), 1) << "two throws in one turn";
+  expectDropped("a call out of turn", 1, call);
+
+  m.own(2).PlayLiarCMD();
+  m.StepSeconds(1);
+  EXPECT_THAT(m.TurnHolders(), ElementsAre(2)) << "half a call must not leave the table without a turn";
+}
+
+TEST(CardTableTest, AClientDropsIndicesThatNameNothing) {
+  CardMatch m({.humans = 2});
+  m.Open(0);
+  m.seat(0).ThrowCardSfx(4);
+  m.seat(0).TurnoffCardRPC(5);
+  m.seat(0).RandomCards(1, 2, 3, 4, 0);
+  m.seat(0).playrpcses(-1);
+  m.seat(0).playrpcafterempty(99);
+  m.seat(0).playthreecardsVoiceRPC(99);
+  m.seat(0).PlayRandomVoiceRpc(99);
+  m.referee().PlayResetAnim(4);
+  m.referee().ChangeRoundCardMesh(kJoker);
+  m.manager().SetText(4, "Nobody");
+  m.StepSeconds(5);
+  EXPECT_EQ(m.PeerOf(1).warnings.size(), 10U);
+}
+
+TEST(CardTableTest, PlayGoesOnWhoeverLeaves) {
+  {
+    SCOPED_TRACE("the claimant, then the seat whose turn it is");
+    CardMatch m({.humans = 4});
+    m.Open(1);
+    m.Throw(1, 1);
+    m.Leave(1);
+    m.Settle();
+    m.Call(2);
+    m.Settle();
+    EXPECT_FALSE(m.referee().roundClosed());
+    m.Leave(2);
+    m.Throw(3, 1);
+    EXPECT_THAT(m.TurnHolders(), ElementsAre(0));
+  }
+  {
+    SCOPED_TRACE("the next seat, in the very frame in which the turn passes");
+    CardMatch m({.humans = 3});
+    m.Open(0);
+    m.Press(0, {kSelectButton, kPlayButton});
+    m.StepSeconds(1);
+    const Connection leaver = m.stats(1).owner();
+    m.host().On(Phase::Receive, [&] { NetworkManager::Instance()->Disconnect(leaver); });
+    m.Settle();
+    EXPECT_THAT(m.TurnHolders(), ElementsAre(2));
+  }
+  {
+    SCOPED_TRACE("the liar during the reveal, then the loser with the revolver");
+    CardMatch m({.humans = 4});
+    m.Open(1);
+    m.Throw(1, 3);
+    m.Call(2);
+    m.StepSeconds(3);
+    m.Leave(1);
+    m.AwaitRound(2);
+    EXPECT_EQ(m.seat(2).currentrevoler, 0);
+    m.seat(2).DealHand({kJoker, kJoker, kAce, kAce, kAce});
+    m.Settle();
+    m.Throw(2, 1);
+    m.Call(3);
+    m.StepSeconds(9);
+    m.Leave(3);
+    m.AwaitRound(3);
+    EXPECT_THAT(m.TurnHolders(), ElementsAre(0));
+  }
+  {
+    SCOPED_TRACE("the last opponent in the deal");
+    CardMatch m({.humans = 3});
+    m.Open(1);
+    m.stats(2).Fnished = true;
+    m.Leave(1);
+    m.AwaitRound(2);
+  }
+}
+
+TEST(CardTableTest, ADeathThatIsReportedAfterTheNextDealLeavesOneTurn) {
+  for (const double silence : {8, 20}) {  // until the table-card show, and until the dead seat has the turn
+    CardMatch m({.humans = 3});
+    m.Open(0);
+    m.Throw(0, 1);
+    m.Call(1);
+    m.StepSeconds(10 + silence);
+    m.own(1).CommandBeDead();
+    m.AwaitTurnOf(2);
+    m.StepSeconds(10);
+    EXPECT_THAT(m.TurnHolders(), ElementsAre(2)) << silence;
+  }
+}
+
+TEST(CardTableTest, AMatchWonWithTheRevolverInHandIsAWinAndNoLoss) {
+  CardMatch m({.humans = 2});
+  m.Open(0, /*chamber=*/0);
+  m.Throw(0, 3);
+  m.Call(1);
+  m.StepSeconds(7.5);
+  m.Leave(1);
+  m.Await("one seat left", [&] { return m.manager().endgamechecked; });
+  m.ExpectSchedule({
+      {"the end", 5, 0, [&] { return m.manager().GameEnd.value(); }},
+      {"the winner's camera", 5, 1, [&] { return m.manager().Slots[m.SlotOf(0)]->Cameraa->active(); }},
+      {"the banner", 7, 3, [&] { return m.manager().XPWin->active(); }},
+  });
+  EXPECT_TRUE(m.manager().WinnerMusic->isPlaying() && !m.manager().Music->isPlaying());
+  m.AwaitLobby();
+  const DatabaseManager& career = *m.host().Get<DatabaseManager>();
+  EXPECT_THAT((std::array{career.Deck, career.Wins, career.xp, career.Loses}), ElementsAre(1, 1, 50, 0));
+  EXPECT_THAT(m.host().warnings, IsEmpty());
+}
+
+}  // namespace
+}  // namespace quibbet

@@ -1,0 +1,221 @@
+#include <limits>
+
+#include "game/tables/dice/dice_game_play.h"
+#include "match.h"
+
+namespace quibbet {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DiceMatch : public Match {
+ public:
+  explicit DiceMatch(MatchSetUp setUp = {}) : Match(GameMode::QuibbetsDice, setUp) {}
+
+  DiceGamePlayManager& referee(int player = 0) { return *manager(player).DiceGame; }
+  DiceGamePlay& seat(int player, int seenBy = 0) { return SeatOf<DiceGamePlay>(player, seenBy); }
+  DiceGamePlay& own(int player) { return seat(player, player); }
+  Bid Selection(int player) { return {own(player).BetCount, own(player).BetDice}; }
+
+  /// To the first turn, which is that player's. Everyone has rolled two ones and one four.
+  void Open(int player) {
+    Await("the roll", [&] { return referee().Canplay.value(); });
+    manager().ActivePlayer()->HaveTurn = false;
+    manager().ActivePlayerSlot = SlotOf(player);
+    manager().GiveTurnToActiveSeat();
+    Settle();
+    for (int each = 0; each < std::ssize(manager().Players()); ++each) {
+      own(each).SetServerDiceValues({1, 1, 4, 2, 6});
+    }
+    Settle();
+  }
+
+  void Place(int player, Bid bid) {
+    AwaitTurnOf(player);
+    own(player).SetServerBetCount(bid.count);
+    own(player).SetServerBetDice(bid.face);
+    Press(player, {kPlayButton});
+    Settle();
+  }
+
+  /// Ends with the frame in which the server takes the call.
+  void Call(int player) {
+    AwaitTurnOf(player);
+    Press(player, {kLiarButton});
+    Await(
+        "the call", [&] { return referee().CalledLiar.value(); }, 1);
+  }
+
+  void AwaitNextRound() {
+    Await("the next round", [&] { return !referee().CalledLiar; });
+    Settle();
+  }
+};
+
+TEST(DiceTableTest, AnExactBidStandsAndTheRevealKeepsItsSchedule) {
+  DiceMatch m({.humans = 3});
+  m.ExpectSchedule({{"the first turn", 2.5, 0, [&] { return m.TurnHolders().size() == 1; }}});
+  m.Open(0);
+  m.Place(0, {3, 4});
+  EXPECT_FALSE(m.seat(0, 1).ZarText->active());
+  EXPECT_EQ(m.referee(1).TurnNameText->text(), "你的");
+  m.Call(1);
+  m.ExpectSchedule({
+      {"the first seat", 2, 0, [&] { return m.referee().TotalCount == 1; }},
+      {"the last seat", 6, 0, [&] { return m.referee().TotalCount == 3; }},
+      {"the laugh", 6, 1, [&] { return m.manager().audioSource->clip == m.seat(0).LaughSfx; }},
+      {"the judgement", 9, 1, [&] { return m.stats(1).Health == 2; }},
+      {"the poisoned look", 11.5, 2, [&] { return m.seat(1).Kafa->materials()[0] == m.seat(1).zehirlikafa; }},
+      {"the loser opens", 15, 1, [&] { return m.TurnHolders() == std::vector{1}; }},
+  });
+  m.Settle();
+  EXPECT_FALSE(m.referee(2).BetPlaced || m.seat(1, 2).animator->GetBool("Drink"));
+  EXPECT_EQ(m.seat(1, 2).DiceValues.value(), m.own(1).DiceValues.value());
+  EXPECT_EQ(m.seat(1, 2).dicerenders[4]->Face, m.own(1).DiceValues[4]);
+}
+
+TEST(DiceTableTest, OnesAreNotWildAndTheSeatAfterTheCallerOpensAfterADeath) {
+  DiceMatch m({.humans = 3});
+  m.Open(0);
+  m.stats(0).Health = 1;
+  m.Place(0, {4, 4});
+  m.Call(1);
+  m.Await("the death", [&] { return m.stats(0).Dead.value(); });
+  m.ExpectSchedule({
+      {"the next round", 5, 0, [&] { return m.TurnHolders() == std::vector{2}; }},
+      {"the death screen", 8, 1, [&] { return m.manager().DeathGozAnim->active(); }},
+      {"the spectator view", 9, 1, [&] { return m.manager().SpectatorUI->active(); }},
+  });
+  EXPECT_EQ(m.referee().MaxCount, 15);
+  EXPECT_THAT(m.seat(0).DiceValues.value(), ElementsAre(1, 1, 4, 2, 6)) << "the dead do not roll";
+
+  m.own(0).PlaceBet();
+  m.Settle();
+  EXPECT_FALSE(m.referee().BetPlaced) << "nor bid";
+}
+
+TEST(DiceTableTest, TheSelectionWrapsAndIsRaisedAndTheTimeOutBidsIt) {
+  DiceMatch m({.humans = 2});
+  m.Open(0);
+  m.Press(0, {kLiarButton, kDownButton, kLeftButton});
+  EXPECT_EQ(m.Selection(0), (Bid{10, 6}));
+  m.Press(0, {kUpButton, kRightButton});
+  EXPECT_EQ(m.Selection(0), (Bid{1, 1}));
+  m.Press(0, {kUpButton, kUpButton, kRightButton, kPauseButton, kUpButton, kPlayButton});
+
+  m.Await("the time-out behind the pause menu", [&] { return m.manager().CountDown < 1; });
+  m.ExpectSchedule({{"the forced bid", 0, 1, [&] { return m.referee().BetPlaced.value(); }}});
+  EXPECT_EQ(m.referee().standingBid(), (Bid{3, 2}));
+
+  m.Settle();
+  EXPECT_EQ(m.Selection(1), (Bid{4, 1}));
+  m.Press(1, {kLeftButton, kDownButton, kDownButton, kPlayButton});
+  m.Settle();
+  EXPECT_EQ(m.referee().standingBid(), (Bid{3, 6}));
+  EXPECT_THAT(m.TurnHolders(), ElementsAre(0));
+  EXPECT_EQ(m.TakeWarnings(), 0);
+}
+
+TEST(DiceTableTest, TheServerDropsWhatNoFairOwnerSends) {
+  DiceMatch m({.humans = 3});
+  m.Open(1);
+  const auto expectDropped = [&](std::string_view what, int player,
+                                 const std::function<void(DiceGamePlay&)>& send) {
+    const auto state = [&] {
+      const DiceGamePlay& seat = m.seat(player);
+      return std::tuple(m.TurnHolders(), m.referee().CalledLiar.value(), m.referee().LastCount.value(),
+                        seat.BetCount.value(), seat.BetDice.value(), seat.DiceValues.value());
+    };
+    const auto before = state();
+    send(m.own(player));
+    m.Settle();
+    EXPECT_EQ(m.TakeWarnings(), 1) << what;
+    EXPECT_EQ(state(), before) << what;
+  };
+  const auto call = [](DiceGamePlay& seat) { seat.PlayLiarCMD(), seat.CallLier(); };
+  expectDropped("a count of none", 1, [](auto& seat) { seat.SetServerBetCount(0); });
+  expectDropped("a seventh face", 1, [](auto& seat) { seat.SetServerBetDice(7); });
+  expectDropped("four dice", 1, [](auto& seat) { seat.SetServerDiceValues({1, 1, 1, 1}); });
+  expectDropped("a blank die", 1, [](auto& seat) { seat.SetServerDiceValues({1, 1, 1, 1, 0}); });
+  expectDropped("a call on no bid", 1, call);
+
+  m.Place(1,
+          {std::numeric_limits<int>::max(), 4});  // the server does not judge a count, and nobody speaks it
+  expectDropped("passing the turn twice", 1, [](auto& seat) { seat.ResetTurn(), seat.GiveTurn(); });
+  expectDropped("a call out of turn", 0, call);
+  EXPECT_EQ(m.Selection(2).count, kBidCeiling);
+
+  m.Call(2);
+  expectDropped("a second call", 2, call);
+  expectDropped("a bid during the reveal", 0, [](auto& seat) { seat.PlaceBet(); });
+  expectDropped("a roll during the reveal", 1, [](auto& seat) { seat.SetServerDiceValues({4, 4, 4, 4, 4}); });
+  expectDropped("a turn during the reveal", 2, [](auto& seat) { seat.GiveTurn(); });
+  m.AwaitNextRound();
+  EXPECT_EQ(m.stats(1).Health, 2);
+  EXPECT_THAT(m.TurnHolders(), ElementsAre(1));
+}
+
+TEST(DiceTableTest, PlayGoesOnWhoeverLeaves) {
+  const struct {
+    std::string_view who;
+    int leaver;
+    double afterCall;
+    int opener;
+    int livesLost;
+  } cases[] = {
+      {"the bidder, before the call", 1, -1, 3, 0},  {"the bidder, during the reveal", 1, 3, 3, 0},
+      {"the caller, during the reveal", 2, 3, 3, 0}, {"a bystander, during the reveal", 3, 3, 1, 1},
+      {"the loser, bottle in hand", 1, 11.5, 2, 0},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.who);
+    DiceMatch m({.humans = 4});
+    m.Open(1);
+    m.Place(1, {9, 4});
+    if (each.afterCall < 0) {
+      m.Leave(each.leaver);
+      m.Settle();
+    }
+    m.Call(2);
+    if (each.afterCall >= 0) {
+      m.StepSeconds(each.afterCall);
+      m.Leave(each.leaver);
+    }
+    m.AwaitNextRound();
+    EXPECT_THAT(m.TurnHolders(), ElementsAre(each.opener));
+    EXPECT_FALSE(m.referee().Totaling->object().Child(0)->active()) << "the tally is put away";
+    EXPECT_EQ(m.referee().MaxCount, 15);
+    int lives = 0;
+    for (const PlayerStats* seat : m.manager().Players()) {
+      lives += seat->Health;
+    }
+    EXPECT_EQ(lives, 3 * PlayerStats::kFullHealth - each.livesLost);
+  }
+}
+
+TEST(DiceTableTest, TheTurnOutlivesItsLeaversAndTheLastSeatCannotCallItself) {
+  DiceMatch m({.humans = 4});
+  m.Open(1);
+  m.host().network().Disconnect(m.stats(2).owner());  // two in one frame, the next seat first
+  m.host().network().Disconnect(m.stats(1).owner());
+  m.Settle();
+  ASSERT_THAT(m.TurnHolders(), ElementsAre(3));
+
+  m.own(3).ResetTurn();  // and goes without passing it
+  m.Settle();
+  m.Leave(3);
+  m.Await("one seat left", [&] { return m.manager().endgamechecked; });
+  ASSERT_THAT(m.TurnHolders(), ElementsAre(0));
+
+  m.stats(0).Health = 1;
+  m.Place(0, {5, 3});
+  m.StepSeconds(3);
+  m.Press(0, {kLiarButton});
+  m.Await(
+      "the winner", [&] { return m.stats(0).Winner.value(); }, 15);
+  EXPECT_THAT(m.host().errors, IsEmpty());
+}
+
+}  // namespace
+}  // namespace quibbet

@@ -1,0 +1,139 @@
+#include "match.h"
+
+#include <ranges>
+
+#include "game/session/custom_network_manager.h"
+#include "game/session/lobby_controller.h"
+#include "game/session/player_object_controller.h"
+#include "game/session/scene_names.h"
+#include "scenes/game_setup.h"
+
+namespace quibbet {
+namespace {
+
+int FramesIn(double seconds) {
+  return static_cast<int>(std::lround(seconds / support::TestEngine::kFrame));
+}
+
+}  // namespace
+
+Match::Match(GameMode table, MatchSetUp setUp) {
+  const EngineConfig config{.seed = setUp.seed, .deviceName = "<b>Bartholomew</b>"};
+  if (setUp.humans == 1) {
+    offline_ = std::make_unique<support::Peer>(config);
+    peers_ = {offline_.get()};
+    scenes::SetUpGame(*offline_);
+    CustomNetworkManager::Instance()->StartOfflineSession();
+  } else {
+    online_ = std::make_unique<support::UdpSession>(scenes::SetUpGame, config);
+    peers_ = {&online_->host()};
+  }
+  Settle();
+  for (int guest = 1; guest < setUp.humans; ++guest) {
+    peers_.push_back(&online_->Join({.seed = setUp.seed + guest, .deviceName = fmt::format("Guest{}", guest)},
+                                    guest == setUp.humans - 1 ? setUp.link : support::Link{}));
+    Await("a guest's seat", [&] {
+      peers_.back()->Use();
+      const PlayerObjectController* player = PlayerObjectController::Local();
+      return player != nullptr && !player->SlotName->empty();
+    });
+  }
+  Begin(table);
+}
+
+void Match::Begin(GameMode table) {
+  Settle();
+  for (support::Peer* guest : peers_ | std::views::drop(1)) {
+    guest->Get<LobbyController>()->setReady();
+  }
+  LobbyController& lobby = *host().Get<LobbyController>();
+  lobby.ChangeGameMode(static_cast<int>(table));
+  Settle();
+  Await("everyone ready", [&] { return lobby.StartButtonActive->active(); });
+  lobby.StartGame(std::string(kTableScene));
+  Await("the seats", [&] { return host().Get<Manager>() != nullptr && Manager::Instance()->GameStarted; });
+
+  const auto seats = Manager::Instance()->Players();
+  hostSlot_ = (*std::ranges::find(seats, false, &PlayerStats::isAI))->Slot;
+  owners_.resize(seats.size());
+  for (int player = 0; player < std::ssize(seats); ++player) {
+    const Connection owner = host().Get<Manager>()->GetTargetPlayer(SlotOf(player), false)->owner();
+    owners_[player] = *std::ranges::find(
+        peers_, owner, [](support::Peer* peer) { return peer->network().localConnection(); });
+  }
+  host();
+}
+
+PlayerStats& Match::stats(int player, int seenBy) {
+  PlayerStats* seat = manager(seenBy).GetTargetPlayer(SlotOf(player), false);
+  return seat != nullptr ? *seat : throw std::runtime_error(fmt::format("Player {} has no seat.", player));
+}
+
+std::vector<int> Match::TurnHolders() {
+  std::vector<int> holders;
+  for (int player = 0; player < std::ssize(owners_); ++player) {
+    if (const PlayerStats* seat = manager().GetTargetPlayer(SlotOf(player), false); seat && seat->HaveTurn) {
+      holders.push_back(player);
+    }
+  }
+  return holders;
+}
+
+void Match::Step(int frames) {
+  online_ ? online_->StepFrames(frames) : offline_->StepFrames(frames);
+}
+
+void Match::StepSeconds(double seconds) {
+  Step(FramesIn(seconds));
+}
+
+void Match::Await(std::string_view what, const Condition& condition, double seconds) {
+  for (int left = FramesIn(seconds); !condition(); Step()) {
+    if (left-- == 0) {
+      throw std::runtime_error(fmt::format("Waited {} s in vain for {}.", seconds, what));
+    }
+  }
+}
+
+void Match::AwaitTurnOf(int player) {
+  Await(fmt::format("the turn of player {}", player), [&] {
+    const PlayerStats* seat = manager(player).GetTargetPlayer(SlotOf(player), false);
+    return seat != nullptr && seat->HaveTurn;
+  });
+}
+
+void Match::AwaitLobby() {
+  Await("the lobby", [&] { return host().scenes().active() == kLobbyScene; });
+}
+
+void Match::ExpectSchedule(std::vector<Moment> moments) {
+  for (int frame = 0; !moments.empty(); ++frame) {
+    Step(frame > 0 ? 1 : 0);
+    std::erase_if(moments, [frame](const Moment& moment) {
+      const int due = FramesIn(moment.seconds) + moment.frames;
+      const bool reached = moment.reached();
+      const bool hopeless = frame > due + FramesIn(1);
+      EXPECT_FALSE(hopeless) << "never: " << moment.what;
+      EXPECT_TRUE(!reached || frame == due) << moment.what << " in frame " << frame << ", not " << due;
+      return reached || hopeless;
+    });
+  }
+}
+
+void Match::Press(int player, std::initializer_list<std::string_view> buttons) {
+  for (const std::string_view button : buttons) {
+    Step();  // in which the last tap is let go
+    PeerOf(player).Service<Input>().TapButton(button);
+    Step();
+  }
+}
+
+void Match::Leave(int player) {
+  manager(player).ReturnMenu();
+}
+
+int Match::TakeWarnings() {
+  return static_cast<int>(std::exchange(host().warnings, {}).size());
+}
+
+}  // namespace quibbet
