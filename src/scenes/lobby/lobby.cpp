@@ -55,13 +55,13 @@ void AddNamePlate(LobbySlot& seat) {
 LobbySlot& AddSeat(Object& stool, LobbyController& lobby) {
   auto& seat = stool.CreateChild(fmt::format("Slot{}", lobby.SpawnSlots.size() + 1)).Add<LobbySlot>();
   AddNamePlate(seat);
-  Object& foot = AddWorldLabel(seat.object(), "Underfoot", {0, -0.2f, 0.1f});
+  Object& foot = AddWorldLabel(seat.object(), "Underfoot", {0, -0.36f, 0.2f});
   Button& select = AddButton(foot, "SelectChar", Sized(kPlateWidth, 78), "");
   select.onClick.Add(seat, [&lobby, &seat] { ChangeSkin(lobby, seat); });
   AddPicture(select.object(), "Icon", At(anchor::kRight, {-12, 1}, {26, 26}), Icon("refresh"),
              palette::kGold);
   seat.CharNameText =
-      AddLabel(select.object(), "CharNameText", Fill({14, 7, 40, 10}), "", Title(22).Tinted(palette::kIvory));
+      AddLabel(select.object(), "CharNameText", Fill({16, 7, 46, 10}), "", Title(22).Tinted(palette::kIvory));
   seat.SelectChar = Hidden(select.object());
   return seat;
 }
@@ -95,14 +95,17 @@ void AddStartButtons(Object& menu, LobbyController& lobby) {
 
 void AddTopBar(Object& menu, LobbyController& lobby) {
   Button& leave =
-      OnClick(AddBackButton(menu, "LeaveButton", strings::kLeave), lobby, &LobbyController::ReturnMenu);
+      AddIconButton(menu, "LeaveButton", At(anchor::kTopLeft, {kMargin, -kMargin}, Vec2(kTouchSize)), "left");
+  AddLabel(leave.object(), "Label", Across(anchor::kBottom, -28, 28, -20), strings::kLeave,
+           Strong(21).Outlined().OneLine());
+  OnClick(leave, lobby, &LobbyController::ReturnMenu);
   menu.engine().Service<EventSystem>().onCancel.Add(leave, [&leave] {
     if (leave.usable()) {
       leave.onClick();
     }
   });
 
-  Object& room = AddRow(menu, "Room", At(anchor::kTopLeft, {244, -kMargin}, {kFit, kTouchSize}), 10);
+  Object& room = AddRow(menu, "Room", At(anchor::kTopLeft, {212, -kMargin}, {kFit, kTouchSize}), 10);
   AddLabel(room, "Caption", Sized(kFit, 40), strings::kRoomNumber, Title(28).Outlined().OneLine());
   lobby.LoobyIdText = AddLabel(room, "LoobyIdText", Sized(kFit, 40), "", Strong(28).Outlined().OneLine());
   OnClick(AddIconButton(room, "CopyButton", Sized(kTouchSize, kTouchSize), "copy"), lobby,

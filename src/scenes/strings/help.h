@@ -13,7 +13,7 @@ struct Lesson {
 inline constexpr Lesson kCardLessons[] = {
     {{"The table card", "桌面牌", "Карта стола", "Masa kartı"},
      {"Each round names King, Queen or Ace. You get five cards. A Joker counts as any of them.",
-      "每轮指定 K、Q 或 A 为桌面牌。每人五张手牌，小丑牌可当任意牌。",
+      "每轮指定 K、Q 或 A 为桌面牌。每人五张牌，小丑牌是万能牌。",
       "В каждом раунде это король, дама или туз. У вас пять карт. Джокер заменяет любую.",
       "Her el Papaz, Kız ya da As seçilir. Beş kart alırsın. Joker hepsinin yerine geçer."}},
     {{"Claim", "出牌", "Заявите", "İddia et"},
@@ -50,10 +50,10 @@ inline constexpr Lesson kDiceLessons[] = {
       "Ставка завышена? Скажите «лжец», и все поднимут стаканы. Грани не заменяют друг друга.",
       "Teklif çok mu yüksek? Yalancı de, bütün kupalar kalksın. Joker yüz yok."}},
     {{"Drink", "喝毒药", "Пейте", "İç"},
-     {"Whoever was wrong drinks poison. Your last bottle kills you. The last one alive wins.",
-      "错的一方喝下毒药，最后一瓶会要命。活到最后的人获胜。",
-      "Кто неправ, пьёт яд. Последняя склянка смертельна. Побеждает выживший.",
-      "Haksız çıkan zehri içer. Son şişe öldürür. Sona kalan kazanır."}},
+     {"Whoever was wrong drinks poison. The third drink is the end. The last one alive wins.",
+      "错的一方喝下毒药，第三次便会送命。活到最后的人获胜。",
+      "Кто неправ, пьёт яд. Третий глоток смертелен. Побеждает выживший.",
+      "Haksız çıkan zehri içer. Üçüncü yudum öldürür. Sona kalan kazanır."}},
 };
 
 inline constexpr Translated kPickACard{"Pick a card", "选牌", "Выбор карты", "Kart seç"};
@@ -64,7 +64,8 @@ inline constexpr Translated kSetCount{"Count", "数量", "Число", "Sayı"};
 inline constexpr Translated kSetFace{"Face", "点数", "Грань", "Yüz"};
 inline constexpr Translated kPeek{"Look", "看骰", "Подсмотреть", "Bak"};
 inline constexpr Translated kPlaceTheBid{"Bid", "叫点", "Ставка", "Teklif ver"};
-inline constexpr Translated kControlsNote{"Every key has a button on the screen. Drag anywhere else to look around.",
+inline constexpr Translated kControlsNote{
+    "Every key has a button on the screen. Drag anywhere else to look around.",
     "每个按键在屏幕上都有对应的按钮。拖动空白处可以环顾四周。",
     "У каждой клавиши есть кнопка на экране. Тяните в любом другом месте, чтобы осмотреться.",
     "Her tuşun ekranda bir düğmesi var. Etrafa bakmak için boş bir yeri sürükle."};

@@ -5,7 +5,8 @@
 namespace quibbet::scenes::strings {
 
 inline constexpr Translated kPlay{"Play", "开始游戏", "Играть", "Oyna"};
-inline constexpr Translated kAgainstPuppets{"offline, against three puppets", "离线对战三个木偶", "без сети, против трёх кукол", "çevrimdışı, üç kuklaya karşı"};
+inline constexpr Translated kAgainstPuppets{"offline, against three puppets", "离线对战三个木偶",
+                                            "без сети, против трёх кукол", "çevrimdışı, üç kuklaya karşı"};
 inline constexpr Translated kRooms{"Rooms", "房间", "Комнаты", "Odalar"};
 inline constexpr Translated kCharacters{"Characters", "角色", "Персонажи", "Karakterler"};
 inline constexpr Translated kCredits{"Credits", "制作名单", "Титры", "Jenerik"};
@@ -14,21 +15,24 @@ inline constexpr Translated kMoreFun{"More Fun", "更多精彩", "Ещё игр�
 inline constexpr Translated kPrivacy{"Privacy", "隐私政策", "Приватность", "Gizlilik"};
 
 inline constexpr Translated kWins{"Wins", "胜场", "Победы", "Galibiyet"};
-inline constexpr Translated kLosses{"Losses", "败场", "Поражения", "Yenilgi"};
+inline constexpr Translated kLosses{"Losses", "败场", "Неудачи", "Yenilgi"};
 inline constexpr Translated kExperience{"XP", "经验", "Опыт", "Puan"};
 inline constexpr Translated kToNextTitle{"To go", "升级还需", "До ранга", "Kalan"};
 
 inline constexpr Translated kYourName{"Your Name", "你的名字", "Ваше имя", "Adın"};
-inline constexpr Translated kAskName{"What shall the table call you?", "牌桌上该怎么称呼你？", "Как вас называть за столом?", "Masada sana ne diyelim?"};
+inline constexpr Translated kAskName{"What shall the table call you?", "牌桌上该怎么称呼你？",
+                                     "Как вас называть за столом?", "Masada sana ne diyelim?"};
 inline constexpr Translated kTypeName{"Type a name", "输入名字", "Введите имя", "Bir ad yaz"};
 
-inline constexpr Translated kDragToTurn{"Drag to turn", "拖动以旋转", "Потяните, чтобы повернуть", "Çevirmek için sürükle"};
+inline constexpr Translated kDragToTurn{"Drag to turn", "拖动以旋转", "Потяните, чтобы повернуть",
+                                        "Çevirmek için sürükle"};
 /// By skin.
 inline constexpr Translated kCharacterTales[] = {
     {"Has sunk three ships and never lost an argument. Swears that the patch is over his lying eye.",
      "沉过三条船，吵架却从没输过。他发誓，眼罩遮住的正是会说谎的那只眼。",
      "Потопил три корабля и не проиграл ни одного спора. Клянётся, что лживый глаз у него под повязкой.",
-     "Üç gemi batırdı, tek bir tartışma kaybetmedi. Yalan söyleyen gözünün bandın altında olduğuna yemin eder."},
+     "Üç gemi batırdı, tek bir tartışma kaybetmedi. Yalan söyleyen gözünün bandın altında olduğuna yemin "
+     "eder."},
     {"The pearls are paste and so is the title. She has never been known to blink first.",
      "珍珠是假的，头衔也是。可从没有人见她先眨过眼。",
      "Жемчуг поддельный, титул тоже. Ещё никто не видел, чтобы она моргнула первой.",
@@ -52,21 +56,33 @@ inline constexpr Translated kCharacterTales[] = {
 };
 
 inline constexpr Translated kHints[] = {
-    {"A Joker always counts as the table card.", "小丑牌永远算作桌面牌。", "Джокер всегда считается картой стола.", "Joker her zaman masa kartı sayılır."},
-    {"Only eight cards in the deck can be honest. Count them.", "整副牌里只有八张是真话。数一数吧。", "Честных карт в колоде всего восемь. Считайте их.", "Destede yalnızca sekiz dürüst kart var. Say onları."},
-    {"Every empty chamber makes the next pull worse.", "每躲过一枪，下一枪就更危险。", "С каждым холостым щелчком следующий опаснее.", "Her boş tetik, bir sonrakini daha tehlikeli yapar."},
-    {"About one die in six shows any given face.", "平均每六颗骰子，才有一颗是你要的点数。", "Нужная грань выпадает примерно на одной кости из шести.", "Her yüz, aşağı yukarı altı zardan birinde gelir."},
-    {"Ones are not wild at this table.", "在这张桌上，一点不是万能点。", "Единицы за этим столом не заменяют другие грани.", "Bu masada birler joker değildir."},
-    {"Lie early, while nobody dares to call.", "趁没人敢质疑，早点说谎。", "Лгите пораньше, пока никто не решается проверить.", "Kimse itiraza cesaret edemezken, erkenden blöf yap."},
+    {"A Joker always counts as the table card.", "小丑牌永远算作桌面牌。",
+     "Джокер всегда считается картой стола.", "Joker her zaman masa kartı sayılır."},
+    {"Only eight cards in the deck can be honest. Count them.", "整副牌里只有八张是真话。数一数吧。",
+     "Честных карт в колоде всего восемь. Считайте их.",
+     "Destede yalnızca sekiz dürüst kart var. Say onları."},
+    {"Every empty chamber makes the next pull worse.", "每躲过一枪，下一枪就更危险。",
+     "С каждым холостым щелчком следующий опаснее.", "Her boş tetik, bir sonrakini daha tehlikeli yapar."},
+    {"About one die in six shows any given face.", "平均每六颗骰子，才有一颗是你要的点数。",
+     "Нужная грань выпадает примерно на одной кости из шести.",
+     "Her yüz, aşağı yukarı altı zardan birinde gelir."},
+    {"Ones are not wild at this table.", "在这张桌上，一点不是万能点。",
+     "Единицы за этим столом не заменяют другие грани.", "Bu masada birler joker değildir."},
+    {"Lie early, while nobody dares to call.", "趁没人敢质疑，早点说谎。",
+     "Лгите пораньше, пока никто не решается проверить.",
+     "Kimse itiraza cesaret edemezken, erkenden blöf yap."},
 };
 
-inline constexpr Translated kMadeBy{"Game, puppets and tunes", "游戏、木偶与音乐", "Игра, куклы и мелодии", "Oyun, kuklalar ve ezgiler"};
-inline constexpr Translated kMakers{"The makers of Quibbet", "Quibbet 制作组", "Создатели Quibbet", "Quibbet ekibi"};
+inline constexpr Translated kMadeBy{"Game, puppets and tunes", "游戏、木偶与音乐", "Игра, куклы и мелодии",
+                                    "Oyun, kuklalar ve ezgiler"};
+inline constexpr Translated kMakers{"The makers of Quibbet", "Quibbet 制作组", "Создатели Quibbet",
+                                    "Quibbet ekibi"};
 inline constexpr Translated kStarring{"Starring", "主演", "В ролях", "Oyuncular"};
 inline constexpr Translated kTypefaces{"Typefaces", "字体", "Шрифты", "Yazı tipleri"};
 inline constexpr Translated kVoices{"Voices", "语音", "Голоса", "Sesler"};
 inline constexpr Translated kInstruments{"Instruments", "乐器音色", "Инструменты", "Çalgılar"};
 inline constexpr Translated kBuiltWith{"Built with", "使用的程序库", "Библиотеки", "Kitaplıklar"};
-inline constexpr Translated kThanks{"Thank you for playing. Honestly.", "感谢游玩。这句是真话。", "Спасибо за игру. Честно.", "Oynadığın için teşekkürler. Gerçekten."};
+inline constexpr Translated kThanks{"Thank you for playing. Honestly.", "感谢游玩。这句是真话。",
+                                    "Спасибо за игру. Честно.", "Oynadığın için teşekkürler. Gerçekten."};
 
 }  // namespace quibbet::scenes::strings

@@ -17,7 +17,7 @@
 #include "scenes/credits.h"
 #include "scenes/game_setup.h"
 #include "support/player_input.h"
-#include "support/test_engine.h"
+#include "support/udp_session.h"
 
 namespace quibbet {
 namespace {
@@ -276,6 +276,29 @@ TEST_F(Menu, SettingsChangedOnTheScreenSurviveARestart) {
   EXPECT_EQ(game->Service<AudioMixer>().GetFloat("MusicVolume"), music);
   EXPECT_EQ(game->Service<AudioMixer>().GetFloat("DialogeVolume"), 5);
   EXPECT_TRUE(Shows("Ultra") && Shows("50"));
+}
+
+TEST(OnlineLobby, AGuestDressesAndGetsReadyAndTheHostKicksThemByMouse) {
+  support::UdpSession session(scenes::SetUpGame);
+  support::Peer& host = session.host();
+  session.StepSeconds(0.5);
+  support::Peer& guest = session.Join({.deviceName = "Guest"});
+  session.StepSeconds(1);
+  const auto click = [&](support::Peer& peer, std::string_view name) {
+    ASSERT_TRUE(support::Click(peer.Use(), name));
+    session.StepSeconds(0.3);
+  };
+
+  EXPECT_FALSE(host.Get<LobbyController>()->StartButtonActive->active());
+  for (const std::string_view name :
+       {"EditButton", "NextSkinButton", "DoneButton", "SelectChar", "NotReadyButton"}) {
+    click(guest, name);
+  }
+  EXPECT_EQ(host.Get<CustomNetworkManager>()->GamePlayers.back()->PlayerSkin, 2);
+  EXPECT_TRUE(host.Get<LobbyController>()->StartButtonActive->active());
+
+  EXPECT_TRUE(support::Click(host.Get<LobbyController>()->SpawnSlots[1]->KickB->object()));
+  EXPECT_TRUE(session.StepUntil([&] { return guest.scenes().active() == kMenuScene; }));
 }
 
 }  // namespace
