@@ -12,6 +12,7 @@ void BuildIntroScene(World& world) {
   Object& intro = world.Create("Intro");
   intro.Add<Intro>();
   intro.Add<cursor>().cursorrr = Art("cursor").picture;
+  intro.engine().Service<Screen>().icon = Art("app_icon").picture;
   auto& sting = intro.Add<AudioSource>();
   sting.clip = Sound("sfx/intro");
   sting.playOnEnable = true;

@@ -52,6 +52,7 @@ class Screen {
   int vSyncCount = 0;
   bool neverSleep = false;
   Orientation orientation = Orientation::Landscape;
+  PictureRef icon;        // the window's
   PictureRef cursor;      // none: the system's
   Vec2 cursorHotspot{0};  // in the picture's pixels, from its top left corner
   bool cursorVisible = true;

@@ -95,6 +95,11 @@ void Window::Obey(const engine::Screen& screen) {
   } else {
     SDL_EnableScreenSaver();
   }
+  if (std::exchange(iconPicture_, screen.icon) != screen.icon && screen.icon) {
+    if (std::optional<engine::Pixels> pixels = Decode(*screen.icon)) {
+      SDL_SetWindowIcon(handle(), SurfaceOver(*pixels).get());
+    }
+  }
   if (std::exchange(cursorPicture_, screen.cursor) != screen.cursor) {
     SetCursor(screen.cursor, screen.cursorHotspot);
   }

@@ -36,7 +36,7 @@ class Window {
   engine::Resolution displaySize() const;
   bool minimized() const;
 
-  /// Carries out what the game has asked of the screen: vertical sync, sleep and cursor.
+  /// Carries out what the game has asked of the screen: vertical sync, sleep, icon and cursor.
   void Obey(const engine::Screen& screen);
 
   /// What has been drawn since the last Present.
@@ -58,6 +58,7 @@ class Window {
   std::unique_ptr<void, void (*)(void*)> context_;
   std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> cursor_;
   engine::PictureRef cursorPicture_;
+  engine::PictureRef iconPicture_;
   int vSyncCount_ = -1;
 };
 

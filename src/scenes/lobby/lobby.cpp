@@ -55,7 +55,7 @@ void AddNamePlate(LobbySlot& seat) {
 LobbySlot& AddSeat(Object& stool, LobbyController& lobby) {
   auto& seat = stool.CreateChild(fmt::format("Slot{}", lobby.SpawnSlots.size() + 1)).Add<LobbySlot>();
   AddNamePlate(seat);
-  Object& foot = AddWorldLabel(seat.object(), "Underfoot", {0, -0.36f, 0.2f});
+  Object& foot = AddWorldLabel(seat.object(), "Underfoot", {0, -0.35f, 0.1f});
   Button& select = AddButton(foot, "SelectChar", Sized(kPlateWidth, 78), "");
   select.onClick.Add(seat, [&lobby, &seat] { ChangeSkin(lobby, seat); });
   AddPicture(select.object(), "Icon", At(anchor::kRight, {-12, 1}, {26, 26}), Icon("refresh"),
@@ -143,8 +143,8 @@ void BuildLobbyScene(World& world) {
   lobby.UIMenu = menu;
   AddTopBar(menu, lobby);
   AddTableChoice(menu, lobby);
-  AddChatPanel(menu, At(anchor::kBottomLeft, {kMargin, 20}, {400, kTouchSize}),
-               At(anchor::kBottomLeft, {436, 20}, {404, 142}));
+  AddChatPanel(menu, At(anchor::kTopLeft, {116, -kMargin}, {400, kTouchSize}),
+               At(anchor::kTopLeft, {116, -100}, {400, 116}));
   AddStartButtons(menu, lobby);
   AddLoading(world, lobby);
   menu.engine().Service<EventSystem>().firstSelected = lobby.StartButtonActive;

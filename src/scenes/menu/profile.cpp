@@ -48,6 +48,16 @@ Text& AddFigure(Object& row, std::string name, Words caption) {
   return AddLabel(cell, "Value", Across(anchor::kTop, -2, 42), "0", Strong(30).OneLine());
 }
 
+// Saves rubbing out a proposed name letter by letter.
+void AddClearButton(TextInput& input) {
+  Object& area = AddGroup(input.object(), "clearBtn", At(anchor::kRight, {0, 0}, Vec2(kTouchSize)));
+  Button& clear = MakeButton(area, {});
+  clear.target->SetEnabled(false);
+  AddPicture(area, "Icon", Fill(20), Icon("close"), palette::kMuted);
+  OnClick(OnClick(clear, input, &TextInput::SetText, ""), input, &TextInput::Focus);
+  input.label->object().Get<RectTransform>()->size.x -= kTouchSize / 2;
+}
+
 }  // namespace
 
 CareerCard AddCareerCard(Object& parent) {
@@ -77,6 +87,7 @@ NamePanel& AddNamePanel(Object& canvas, Text& nickname) {
       AddInput(dialog.body, "nameInput", At(anchor::kLeft, {16, 22}, {432, 72}), strings::kTypeName);
   panel.nameInput->characterLimit = kLongestName;
   panel.nameInput->label->style.size = 30;
+  AddClearButton(*panel.nameInput);
   panel.randomBtn = AddIconButton(dialog.body, "randomBtn", At(anchor::kRight, {-16, 22}, {72, 72}), "dice");
   panel.okBtn =
       AddButton(dialog.body, "okBtn", At(anchor::kBottom, {0, 6}, {260, 76}), strings::kOk, Tone::Primary);
