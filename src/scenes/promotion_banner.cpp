@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kRim = 6;
 constexpr float kCloseSize = 44;
-constexpr float kNoticeHeight = 26;
 
 // A picture from the listing, in its own proportions, that opens the entry's link.
 Image& MakeLink(Object& object, ClickWebtoButtonNew& banner) {
@@ -20,11 +19,10 @@ Image& MakeLink(Object& object, ClickWebtoButtonNew& banner) {
 
 }  // namespace
 
-ClickWebtoButtonNew& AddPromotionBanner(Object& parent, const Place& place) {
+ClickWebtoButtonNew& AddPromotionBanner(Object& parent, const Place& place, const Place& notice) {
   Object& root = AddGroup(parent, "Promotion", place);
   auto& banner = root.Add<ClickWebtoButtonNew>();
-  banner.NoticeText = AddLabel(root, "Notice", Across(anchor::kBottom, -kNoticeHeight - kRim, kNoticeHeight),
-                               "", Body(18).Outlined().OneLine());
+  banner.NoticeText = AddLabel(parent, "Notice", notice, "", Body(18).Outlined().OneLine());
 
   Object& frame = AddPanel(root, "Frame", Fill(-kRim), Art("panel_dark"));
   frame.Add<Entrance>(Entrance::kPop);

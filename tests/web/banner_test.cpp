@@ -60,7 +60,8 @@ class Banner : public testing::Test {
     game->world().Instantiate("ExamplePelta", [](Object& root) { root.Add<ExamplePelta>(); });
     game->scenes().Register("Empty", [](World&) {});
     game->scenes().Register("Menu", [this](World& world) {
-      banner = scenes::AddPromotionBanner(scenes::AddCanvas(world, "Canvas"), scenes::Sized(300, 90));
+      banner = scenes::AddPromotionBanner(scenes::AddCanvas(world, "Canvas"), scenes::Sized(300, 90),
+                                          scenes::Fill());
     });
     game->scenes().LoadNow("Menu");
     game->StepSeconds(0.6);

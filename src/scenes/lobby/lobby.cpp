@@ -112,7 +112,8 @@ void AddTopBar(Object& menu, LobbyController& lobby) {
           &LobbyController::CopyText);
   room.SetActive(!CustomNetworkManager::isOfflineMode());
 
-  AddPromotionBanner(menu, At(anchor::kTopRight, {-448, -14}, kBannerSize));
+  AddPromotionBanner(menu, At(anchor::kTopRight, {-448, -14}, kBannerSize),
+                     At(anchor::kBottomLeft, {124, 14}, {680, 28}));
 }
 
 void AddLoading(World& world, LobbyController& lobby) {

@@ -59,10 +59,10 @@ void AddButtons(Object& front, MainMenuPanel& menu, LoadNewScene& loader) {
 }
 
 void AddOffers(Object& front, MainMenuPanel& menu) {
-  menu.ADImage = AddGroup(front, "ADImage", At(anchor::kBottomRight, {-kMargin, 84}, kBannerSize));
-  AddPromotionBanner(*menu.ADImage, Fill());
+  menu.ADImage = AddGroup(front, "ADImage", At(anchor::kBottomRight, {-kMargin, 108}, kBannerSize));
+  AddPromotionBanner(*menu.ADImage, Fill(), Across(anchor::kBottom, -34, 26));
   Button& moreFun =
-      AddButton(front, "MoreFunBtn", At(anchor::kBottomRight, {-kMargin, 184}, {300, kTouchSize}),
+      AddButton(front, "MoreFunBtn", At(anchor::kBottomRight, {-kMargin, 212}, {300, kTouchSize}),
                 strings::kMoreFun, Tone::Chosen, "star");
   menu.MoreFunBtn = OnClick(moreFun, menu, &MainMenuPanel::MoreFunBtnClick).object();
 }
