@@ -331,6 +331,7 @@ TEST(CardTableTest, ADeathThatIsReportedAfterTheNextDealLeavesOneTurn) {
     m.StepSeconds(10 + silence);
     m.own(1).CommandBeDead();
     m.AwaitTurnOf(2);
+    EXPECT_TRUE(m.own(2).HaveCards) << "no turn before the cards";
     m.StepSeconds(10);
     EXPECT_THAT(m.TurnHolders(), ElementsAre(2)) << silence;
   }
