@@ -129,7 +129,7 @@ Seat BuildSeat(Object& root, int skin, PuppetRole role) {
   Object& overhead = AddWorldCanvas(*puppet.plate, "Overhead", {0, 0, 0});
   // From a seat a plate reads best pulled in over the table; a spectator would see it over another's face.
   PoseWhenDrawn(overhead, [](Object& self) {
-    self.SetLocalPosition(IsSpectating() ? Vec3(0, 0.04f, -0.1f) : Vec3(0, -0.05f, 0.26f));
+    self.SetLocalPosition(IsSpectating() ? Vec3(0, -0.02f, 0.06f) : Vec3(0, -0.05f, 0.26f));
   });
   overhead.Add<KeepBelowTop>();
   ShowIf(overhead, [] { return !Manager::Instance()->GameEnd; });

@@ -8,13 +8,13 @@ namespace {
 
 // `side` is -1 for the left and 1 for the right.
 Object& AddGap(Object& hud, float side) {
-  constexpr float kBetweenFaces = 228;
-  constexpr float kBesideTable = 500;
-  Object& gap = AddGroup(hud, "Gap", At(anchor::kCenter, {0, 122}, {216, 200}));
+  static constexpr Vec2 kBetweenFaces{228, 122};
+  static constexpr Vec2 kBesideTable{500, -150};
+  Object& gap = AddGroup(hud, "Gap", Sized(216, 200));
   // The frame that is being drawn is laid out already, so a move shows from the next one on.
   ShowIf(gap, [side, &rect = *gap.Get<RectTransform>()] {
-    const float x = side * (IsSpectating() ? kBesideTable : kBetweenFaces);
-    return std::exchange(rect.anchoredPosition.x, x) == x;
+    const Vec2 place = Vec2(side, 1) * (IsSpectating() ? kBesideTable : kBetweenFaces);
+    return std::exchange(rect.anchoredPosition, place) == place;
   });
   return gap;
 }
@@ -67,7 +67,7 @@ TouchButton& AddLiarButton(Object& parent, Manager& manager) {
 }
 
 Text& AddLiarBanner(Object& parent) {
-  Object& banner = Hidden(AddGroup(parent, "LiarBanner", At(anchor::kBottom, {0, 44}, {420, 130})));
+  Object& banner = Hidden(AddGroup(parent, "LiarBanner", At(anchor::kBottom, {0, 96}, {420, 130})));
   banner.Add<Entrance>(Entrance::From{.scale = 1.8f});
   AddRibbon(banner, "Ribbon", At(anchor::kTop, {0, 0}, {360, 80}), strings::kLiar);
   return AddLabel(banner, "Caller", Across(anchor::kBottom, 12, 42), "", Strong(32).Outlined().OneLine());
