@@ -4,7 +4,6 @@
 
 namespace quibbet::scenes::strings {
 
-inline constexpr Translated kSaySomething{"Say something…", "说点什么……", "Скажи что-нибудь…",
-                                          "Bir şey yaz…"};
+constexpr Translated kSaySomething{"Say something…", "说点什么……", "Скажи что-нибудь…", "Bir şey yaz…"};
 
 }  // namespace quibbet::scenes::strings

@@ -10,7 +10,7 @@ struct Lesson {
   Translated text;
 };
 
-inline constexpr Lesson kCardLessons[] = {
+constexpr Lesson kCardLessons[] = {
     {{"The table card", "桌面牌", "Карта стола", "Masa kartı"},
      {"Each round names King, Queen or Ace. You get five cards. A Joker counts as any of them.",
       "每轮指定 K、Q 或 A 为桌面牌。每人五张牌，小丑牌是万能牌。",
@@ -33,7 +33,7 @@ inline constexpr Lesson kCardLessons[] = {
       "Haksız çıkan tabancayı alır: altı yuva, tek kurşun. Sona kalan kazanır."}},
 };
 
-inline constexpr Lesson kDiceLessons[] = {
+constexpr Lesson kDiceLessons[] = {
     {{"Roll", "摇骰", "Бросайте", "Zar at"},
      {"Everyone shakes five dice under a cup. You may look at yours, and only yours.",
       "每人在骰盅里摇五颗骰子，只能看自己的。",
@@ -56,15 +56,15 @@ inline constexpr Lesson kDiceLessons[] = {
       "Haksız çıkan zehri içer. Üçüncü yudum öldürür. Sona kalan kazanır."}},
 };
 
-inline constexpr Translated kPickACard{"Pick a card", "选牌", "Выбор карты", "Kart seç"};
-inline constexpr Translated kLookOrMark{"Look, select", "看牌、选中", "Взять, отметить", "Bak, işaretle"};
-inline constexpr Translated kThrowThem{"Throw", "出牌", "Сбросить", "At"};
-inline constexpr Translated kCallThemLiar{"Call liar", "质疑", "Лжец!", "Yalancı!"};
-inline constexpr Translated kSetCount{"Count", "数量", "Число", "Sayı"};
-inline constexpr Translated kSetFace{"Face", "点数", "Грань", "Yüz"};
-inline constexpr Translated kPeek{"Look", "看骰", "Подсмотреть", "Bak"};
-inline constexpr Translated kPlaceTheBid{"Bid", "叫点", "Ставка", "Teklif ver"};
-inline constexpr Translated kControlsNote{
+constexpr Translated kPickACard{"Pick a card", "选牌", "Выбор карты", "Kart seç"};
+constexpr Translated kLookOrMark{"Look, select", "看牌、选中", "Взять, отметить", "Bak, işaretle"};
+constexpr Translated kThrowThem{"Throw", "出牌", "Сбросить", "At"};
+constexpr Translated kCallThemLiar{"Call liar", "质疑", "Лжец!", "Yalancı!"};
+constexpr Translated kSetCount{"Count", "数量", "Число", "Sayı"};
+constexpr Translated kSetFace{"Face", "点数", "Грань", "Yüz"};
+constexpr Translated kPeek{"Look", "看骰", "Подсмотреть", "Bak"};
+constexpr Translated kPlaceTheBid{"Bid", "叫点", "Ставка", "Teklif ver"};
+constexpr Translated kControlsNote{
     "Every key has a button on the screen. Drag anywhere else to look around.",
     "每个按键在屏幕上都有对应的按钮。拖动空白处可以环顾四周。",
     "У каждой клавиши есть кнопка на экране. Тяните в любом другом месте, чтобы осмотреться.",

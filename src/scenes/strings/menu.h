@@ -4,30 +4,30 @@
 
 namespace quibbet::scenes::strings {
 
-inline constexpr Translated kPlay{"Play", "开始游戏", "Играть", "Oyna"};
-inline constexpr Translated kAgainstPuppets{"offline, against three puppets", "离线对战三个木偶",
-                                            "без сети, против трёх кукол", "çevrimdışı, üç kuklaya karşı"};
-inline constexpr Translated kRooms{"Rooms", "房间", "Комнаты", "Odalar"};
-inline constexpr Translated kCharacters{"Characters", "角色", "Персонажи", "Karakterler"};
-inline constexpr Translated kCredits{"Credits", "制作名单", "Титры", "Jenerik"};
-inline constexpr Translated kQuit{"Quit", "退出", "Выход", "Çıkış"};
-inline constexpr Translated kMoreFun{"More Fun", "更多精彩", "Ещё игры", "Daha Fazla"};
-inline constexpr Translated kPrivacy{"Privacy", "隐私政策", "Приватность", "Gizlilik"};
+constexpr Translated kPlay{"Play", "开始游戏", "Играть", "Oyna"};
+constexpr Translated kAgainstPuppets{"offline, against three puppets", "离线对战三个木偶",
+                                     "без сети, против трёх кукол", "çevrimdışı, üç kuklaya karşı"};
+constexpr Translated kRooms{"Rooms", "房间", "Комнаты", "Odalar"};
+constexpr Translated kCharacters{"Characters", "角色", "Персонажи", "Karakterler"};
+constexpr Translated kCredits{"Credits", "制作名单", "Титры", "Jenerik"};
+constexpr Translated kQuit{"Quit", "退出", "Выход", "Çıkış"};
+constexpr Translated kMoreFun{"More Fun", "更多精彩", "Ещё игры", "Daha Fazla"};
+constexpr Translated kPrivacy{"Privacy", "隐私政策", "Приватность", "Gizlilik"};
 
-inline constexpr Translated kWins{"Wins", "胜场", "Победы", "Galibiyet"};
-inline constexpr Translated kLosses{"Losses", "败场", "Неудачи", "Yenilgi"};
-inline constexpr Translated kExperience{"XP", "经验", "Опыт", "Puan"};
-inline constexpr Translated kToNextTitle{"To go", "升级还需", "До ранга", "Kalan"};
+constexpr Translated kWins{"Wins", "胜场", "Победы", "Galibiyet"};
+constexpr Translated kLosses{"Losses", "败场", "Неудачи", "Yenilgi"};
+constexpr Translated kExperience{"XP", "经验", "Опыт", "Puan"};
+constexpr Translated kToNextTitle{"To go", "升级还需", "До ранга", "Kalan"};
 
-inline constexpr Translated kYourName{"Your Name", "你的名字", "Ваше имя", "Adın"};
-inline constexpr Translated kAskName{"What shall the table call you?", "牌桌上该怎么称呼你？",
-                                     "Как вас называть за столом?", "Masada sana ne diyelim?"};
-inline constexpr Translated kTypeName{"Type a name", "输入名字", "Введите имя", "Bir ad yaz"};
+constexpr Translated kYourName{"Your Name", "你的名字", "Ваше имя", "Adın"};
+constexpr Translated kAskName{"What shall the table call you?", "牌桌上该怎么称呼你？",
+                              "Как вас называть за столом?", "Masada sana ne diyelim?"};
+constexpr Translated kTypeName{"Type a name", "输入名字", "Введите имя", "Bir ad yaz"};
 
-inline constexpr Translated kDragToTurn{"Drag to turn", "拖动以旋转", "Потяните, чтобы повернуть",
-                                        "Çevirmek için sürükle"};
+constexpr Translated kDragToTurn{"Drag to turn", "拖动以旋转", "Потяните, чтобы повернуть",
+                                 "Çevirmek için sürükle"};
 /// By skin.
-inline constexpr Translated kCharacterTales[] = {
+constexpr Translated kCharacterTales[] = {
     {"Has sunk three ships and never lost an argument. Swears that the patch is over his lying eye.",
      "沉过三条船，吵架却从没输过。他发誓，眼罩遮住的正是会说谎的那只眼。",
      "Потопил три корабля и не проиграл ни одного спора. Клянётся, что лживый глаз у него под повязкой.",
@@ -55,7 +55,7 @@ inline constexpr Translated kCharacterTales[] = {
      "Bu oyunun sonunu çoktan gördü. Bir sikkeye sana bambaşka bir şey anlatır."},
 };
 
-inline constexpr Translated kHints[] = {
+constexpr Translated kHints[] = {
     {"A Joker always counts as the table card.", "小丑牌永远算作桌面牌。",
      "Джокер всегда считается картой стола.", "Joker her zaman masa kartı sayılır."},
     {"Only eight cards in the deck can be honest. Count them.", "整副牌里只有八张是真话。数一数吧。",
@@ -73,16 +73,15 @@ inline constexpr Translated kHints[] = {
      "Kimse itiraza cesaret edemezken, erkenden blöf yap."},
 };
 
-inline constexpr Translated kMadeBy{"Game, puppets and tunes", "游戏、木偶与音乐", "Игра, куклы и мелодии",
-                                    "Oyun, kuklalar ve ezgiler"};
-inline constexpr Translated kMakers{"The makers of Quibbet", "Quibbet 制作组", "Создатели Quibbet",
-                                    "Quibbet ekibi"};
-inline constexpr Translated kStarring{"Starring", "主演", "В ролях", "Oyuncular"};
-inline constexpr Translated kTypefaces{"Typefaces", "字体", "Шрифты", "Yazı tipleri"};
-inline constexpr Translated kVoices{"Voices", "语音", "Голоса", "Sesler"};
-inline constexpr Translated kInstruments{"Instruments", "乐器音色", "Инструменты", "Çalgılar"};
-inline constexpr Translated kBuiltWith{"Built with", "使用的程序库", "Библиотеки", "Kitaplıklar"};
-inline constexpr Translated kThanks{"Thank you for playing. Honestly.", "感谢游玩。这句是真话。",
-                                    "Спасибо за игру. Честно.", "Oynadığın için teşekkürler. Gerçekten."};
+constexpr Translated kMadeBy{"Game, puppets and tunes", "游戏、木偶与音乐", "Игра, куклы и мелодии",
+                             "Oyun, kuklalar ve ezgiler"};
+constexpr Translated kMakers{"The makers of Quibbet", "Quibbet 制作组", "Создатели Quibbet", "Quibbet ekibi"};
+constexpr Translated kStarring{"Starring", "主演", "В ролях", "Oyuncular"};
+constexpr Translated kTypefaces{"Typefaces", "字体", "Шрифты", "Yazı tipleri"};
+constexpr Translated kVoices{"Voices", "语音", "Голоса", "Sesler"};
+constexpr Translated kInstruments{"Instruments", "乐器音色", "Инструменты", "Çalgılar"};
+constexpr Translated kBuiltWith{"Built with", "使用的程序库", "Библиотеки", "Kitaplıklar"};
+constexpr Translated kThanks{"Thank you for playing. Honestly.", "感谢游玩。这句是真话。",
+                             "Спасибо за игру. Честно.", "Oynadığın için teşekkürler. Gerçekten."};
 
 }  // namespace quibbet::scenes::strings

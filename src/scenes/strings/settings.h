@@ -4,12 +4,12 @@
 
 namespace quibbet::scenes::strings {
 
-inline constexpr Translated kMainVolume{"Volume", "总音量", "Громкость", "Ana ses"};
-inline constexpr Translated kMusicVolume{"Music", "音乐", "Музыка", "Müzik"};
-inline constexpr Translated kDialogueVolume{"Voices", "语音", "Голоса", "Konuşmalar"};
-inline constexpr Translated kSensitivity{"Look speed", "视角灵敏度", "Скорость обзора", "Bakış hızı"};
-inline constexpr Translated kQuality{"Graphics", "画质", "Качество", "Grafikler"};
-inline constexpr Translated kQualityLevels[] = {
+constexpr Translated kMainVolume{"Volume", "总音量", "Громкость", "Ana ses"};
+constexpr Translated kMusicVolume{"Music", "音乐", "Музыка", "Müzik"};
+constexpr Translated kDialogueVolume{"Voices", "语音", "Голоса", "Konuşmalar"};
+constexpr Translated kSensitivity{"Look speed", "视角灵敏度", "Скорость обзора", "Bakış hızı"};
+constexpr Translated kQuality{"Graphics", "画质", "Качество", "Grafikler"};
+constexpr Translated kQualityLevels[] = {
     {"Low", "低", "Низкое", "Düşük"},
     {"Medium", "中", "Среднее", "Orta"},
     {"High", "高", "Высокое", "Yüksek"},

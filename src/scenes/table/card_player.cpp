@@ -45,6 +45,8 @@ Card& AddHandCard(const Seat& seat, Object& place) {
 
 void AddWinnersCards(const Seat& seat, DovavGamePlay& player) {
   player.checkmasacard = true;
+  PoseWhenDrawn(*player.CardsParent,
+                [&stats = seat.stats](Object& fan) { fan.SetLocalScale(Vec3(stats.Winner ? 0 : 1)); });
   for (int i = 0; i < kHandSize; ++i) {
     Object& card = Hidden(AddCard(seat.root, CardLook::OnTable).object());
     card.SetLocalPosition({0.035f * (i - 2), kTableTop + 0.002f + 0.001f * i, 0.45f});

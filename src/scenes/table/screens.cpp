@@ -2,6 +2,7 @@
 #include "game/controls.h"
 #include "game/frontend/progression/levels.h"
 #include "game/tables/card/dovav_game_play_manager.h"
+#include "game/tables/dice/dice_game_play_manager.h"
 #include "scenes/chat_panel.h"
 #include "scenes/menu/panels.h"
 #include "scenes/settings_panel.h"
@@ -14,7 +15,7 @@ namespace {
 void AddWaitingScreen(const Table& table) {
   Object& screen = AddPanel(table.overlay, "Waiting", Fill(), {}, palette::kVeil);
   AddPicture(screen, "Wheel", At(anchor::kCenter, {0, 50}, Vec2(110)), Art("spinner")).object().Add<Spin>();
-  AddLabel(screen, "Label", Across(anchor::kCenter, -50, 60), strings::kWaitingForPlayers, Title(36));
+  AddLabel(screen, "Label", Across(anchor::kCenter, -50, 60), strings::kWaitingForOthers, Title(36));
   table.manager.WaitingPlayerUI = screen;
 }
 
@@ -69,6 +70,10 @@ void AddSpectatorScreen(const Table& table) {
   bar.Add<Entrance>(Entrance::Slide({0, -40}));
   AddTouchButton(bar, "PreviousCamera", Sized(80, 80), {kPreviousCameraButton, "left", "A"});
   Object& plate = AddPanel(bar, "Plate", Sized(360, 56), Art("name_plate"));
+  ShowIf(plate, [&manager = table.manager] {  // a liar call's banner takes its place
+    return !PanelOf(manager.DovavGame->CalledLiarText).active() &&
+           !PanelOf(manager.DiceGame->CalledLiarText).active();
+  });
   AddLabel(plate, "Label", Fill({20, 0, 20, 2}), strings::kSpectating, Strong(24).OneLine());
   AddTouchButton(bar, "NextCamera", Sized(80, 80), {kNextCameraButton, "right", "D"});
   table.manager.SpectatorUI = bar;
@@ -77,7 +82,7 @@ void AddSpectatorScreen(const Table& table) {
 std::string Outcome(Manager& manager) {
   for (const PlayerStats* seat : manager.Players()) {
     if (seat->Winner) {
-      const Words words = seat->IsLocalHuman() ? strings::kYouWin : strings::kWins;
+      const Words words = seat->IsLocalHuman() ? strings::kYouWin : strings::kPlayerWins;
       return ReplaceAll(words, "{}", ShortName(seat->PlayerName.value()));
     }
   }

@@ -67,7 +67,7 @@ TouchButton& AddLiarButton(Object& parent, Manager& manager) {
 }
 
 Text& AddLiarBanner(Object& parent) {
-  Object& banner = Hidden(AddGroup(parent, "LiarBanner", At(anchor::kBottom, {0, 96}, {420, 130})));
+  Object& banner = Hidden(AddGroup(parent, "LiarBanner", At(anchor::kBottom, {0, 30}, {420, 130})));
   banner.Add<Entrance>(Entrance::From{.scale = 1.8f});
   AddRibbon(banner, "Ribbon", At(anchor::kTop, {0, 0}, {360, 80}), strings::kLiar);
   return AddLabel(banner, "Caller", Across(anchor::kBottom, 12, 42), "", Strong(32).Outlined().OneLine());
