@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace engine {
@@ -72,10 +73,13 @@ std::string ReadFile(const fs::path& file) {
 
 void WriteFileAtomically(const fs::path& file, std::string_view content) {
   const fs::path folder = fs::absolute(file).parent_path();
-  // Named after the process, so that two copies of the game never write into one temporary file.
-  const fs::path temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
   std::error_code ignored;
   fs::create_directories(folder, ignored);
+  // Writers take turns, also two copies of the game. One temporary name then serves them all, and what a
+  // killed one has left under it is used up by the next.
+  const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
+  TEMP_FAILURE_RETRY(flock(directory.get(), LOCK_EX));
+  const fs::path temporary = file.string() + ".tmp";
   try {
     WriteAndSync(temporary, content);
     Rename(temporary, file);
@@ -83,7 +87,7 @@ void WriteFileAtomically(const fs::path& file, std::string_view content) {
     fs::remove(temporary, ignored);
     throw;
   }
-  fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).get());
+  fsync(directory.get());
 }
 
 fs::path SetAside(const fs::path& file) {
