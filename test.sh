@@ -10,7 +10,7 @@ if [[ $# -gt 0 && $1 != -* ]]; then
   shift
 fi
 
-scripts/install-deps.sh test
+if [[ $preset == asan ]]; then scripts/install-deps.sh asan; else scripts/install-deps.sh test; fi
 cmake --preset "$preset" -DQUIBBET_TESTS=ON --log-level=WARNING
 cmake --build --preset "$preset"
 ctest --preset "$preset" --parallel "$(nproc)" "$@"

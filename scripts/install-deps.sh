@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing of the Debian 12 packages that Quibbet needs; does nothing when all is there.
-# Usage: install-deps.sh [play|test|ci|art]...   "play" is always included.
+# Usage: install-deps.sh [play|test|asan|ci|art]...   "play" is always included.
 set -euo pipefail
 
 play=(
@@ -12,7 +12,8 @@ play=(
   fonts-roboto-unhinted fonts-vollkorn fonts-wqy-microhei
 )
 test=(libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev libssl-dev xauth xdotool xvfb)
-ci=(ccache clang clang-format default-jdk-headless libclang-rt-14-dev)
+sanitizers=(clang-19 libclang-rt-19-dev llvm-19)
+ci=(ccache clang-format default-jdk-headless)
 art=(
   blender flite fluid-soundfont-gm fluidsynth imagemagick librsvg2-bin libsox-fmt-base
   python3-fonttools python3-numpy python3-scipy sox
@@ -23,9 +24,10 @@ for group in "$@"; do
   case "$group" in
     play) ;;
     test) wanted+=("${test[@]}") ;;
-    ci) wanted+=("${test[@]}" "${ci[@]}") ;;
+    asan) wanted+=("${test[@]}" "${sanitizers[@]}") ;;
+    ci) wanted+=("${test[@]}" "${sanitizers[@]}" "${ci[@]}") ;;
     art) wanted+=("${art[@]}") ;;
-    *) echo "usage: $0 [play|test|ci|art]..." >&2; exit 2 ;;
+    *) echo "usage: $0 [play|test|asan|ci|art]..." >&2; exit 2 ;;
   esac
 done
 

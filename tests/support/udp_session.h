@@ -7,6 +7,7 @@
 
 #include "engine/net/network_manager.h"
 #include "support/test_engine.h"
+#include "support/udp_relay.h"
 
 namespace support {
 
@@ -29,12 +30,6 @@ class Peer : public TestEngine {
 
   /// A peer that is frozen is not stepped, and so falls silent like a killed process.
   bool frozen = false;
-};
-
-/// What the way between a client and the host does to datagrams, in each direction.
-struct Link {
-  float loss = 0;
-  double delay = 0;  // seconds
 };
 
 /// A host and its remote clients in one process, talking real UDP on the loopback interface. They step
@@ -60,13 +55,11 @@ class UdpSession {
   [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 10);
 
  private:
-  class Relay;
-
   Peer& AddPeer(engine::EngineConfig config);
 
   SetUp setUp_;
   std::vector<std::unique_ptr<Peer>> peers_;
-  std::vector<std::unique_ptr<Relay>> relays_;
+  std::vector<std::unique_ptr<UdpRelay>> relays_;
   std::uint16_t port_ = 0;
 };
 
