@@ -66,18 +66,12 @@ void AddGun(Puppet& puppet, std::string_view socketName) {
 }
 
 void AddCards(Puppet& puppet) {
-  constexpr float kFanRadius = 0.33F;
-  constexpr float kDegreesApart = 11;
-  constexpr float kThickness = 0.0012F;
-
   puppet.cardsParent = puppet.root->Require("CardsSocket").CreateChild("Cards");
-  // Each card lies over the one to its left, which leaves every top left corner clear.
   for (float place = -2; Handle<Object> & card : puppet.cards) {
+    const Pose pose = PlaceInFan(place++);
     card = puppet.cardsParent->CreateChild("Card");
-    card->SetLocalEuler({0, 0, -place * kDegreesApart});
-    card->SetLocalPosition(card->localRotation() * Vec3(0, kFanRadius, 0) +
-                           Vec3(0, -kFanRadius, place * kThickness));
-    ++place;
+    card->SetLocalRotation(pose.rotation);
+    card->SetLocalPosition(pose.position);
   }
 }
 
@@ -122,6 +116,15 @@ void AddCupAndBottles(Puppet& puppet) {
 }
 
 }  // namespace
+
+// Each card lies over the one to its left, which leaves every top left corner clear.
+Pose PlaceInFan(float place) {
+  constexpr float kFanRadius = 0.33F;
+  constexpr float kDegreesApart = 11;
+  constexpr float kThickness = 0.0012F;
+  const Quat turn = FromEuler({0, 0, -place * kDegreesApart});
+  return {turn * Vec3(0, kFanRadius, 0) + Vec3(0, -kFanRadius, place * kThickness), turn};
+}
 
 Puppet BuildPuppet(Object& parent, int skin, PuppetRole role) {
   Puppet puppet = AddCharacter(parent, skin >= 0 && skin < kPuppetSkins ? skin : 0, role);

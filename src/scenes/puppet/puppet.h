@@ -66,6 +66,9 @@ struct Puppet {
   std::array<Handle<Object>, 2> bottles;
 };
 
+/// Where a card lies under `cardsParent`, that many places right of the middle.
+Pose PlaceInFan(float place);
+
 /// Seats a character under `parent`. A skin outside 0 to kPuppetSkins - 1 gives the first.
 Puppet BuildPuppet(Object& parent, int skin, PuppetRole role);
 

@@ -55,7 +55,7 @@ constexpr Translated kFacesTheRevolver{"Faces the revolver", "面对左轮", "У
                                        "Namlunun ucunda"};
 constexpr Translated kItWasALie{"It was a lie!", "果然是谎言！", "Это ложь!", "Yalanmış!"};
 constexpr Translated kItWasTrue{"It was true!", "竟然是真的！", "Это правда!", "Doğruymuş!"};
-constexpr Translated kPullsLeft{"Chambers left", "剩余弹巢", "Осталось камор", "Kalan yuva"};
+constexpr Translated kYourRevolver{"Your revolver", "你的左轮", "Ваш барабан", "Tabancan"};
 
 // The dice table.
 constexpr Translated kBid{"Bid", "叫点", "Ставка", "Teklif"};

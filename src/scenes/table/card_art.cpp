@@ -60,9 +60,9 @@ Material MakeMaterial(CardLook look) {
     case CardLook::BlurredSelected:
       return {.unlit = true, .blurred = true};
     case CardLook::True:
-      return {.unlit = true, .tint = {0.35f, 1, 0.45f, 0.5f}};
+      return {.unlit = true, .tint = {0.35f, 1, 0.45f, 0.15f}};
     case CardLook::False:
-      return {.unlit = true, .tint = {1, 0.25f, 0.2f, 0.6f}};
+      return {.unlit = true, .tint = {1, 0.25f, 0.2f, 0.15f}};
   }
   return {};
 }

@@ -5,6 +5,12 @@
 namespace quibbet::scenes {
 namespace {
 
+// How much of the way to its place a card goes in this frame.
+float SettleShare(const Object& card) {
+  constexpr float kRate = 16;
+  return std::min(1.0f, kRate * card.engine().clock().realDelta());
+}
+
 // An arrow over the card under the cursor, and a tick on each selected one.
 void AddSelectionMarks(Card& card, const PlayerStats& stats) {
   Object& top = AddWorldCanvas(card.object(), "Marks", {-0.02f, 0.075f, 0});
@@ -25,7 +31,6 @@ void AddSelectionMarks(Card& card, const PlayerStats& stats) {
 Card& AddHandCard(const Seat& seat, Object& place) {
   constexpr float kSelectedLift = 0.045f;
   constexpr float kCursorLift = 0.008f;
-  constexpr float kLiftRate = 18;
 
   MeshRenderer& renderer = AddCard(place, CardLook::Plain);
   auto& card = renderer.object().Add<Card>();
@@ -36,17 +41,32 @@ Card& AddHandCard(const Seat& seat, Object& place) {
   PoseWhenDrawn(card.object(), [&card, &stats = seat.stats](Object& self) {
     const float lift = (card.Selected && stats.IsLocalHuman() ? kSelectedLift : 0) +
                        (self.layer == Card::kCursorLayer ? kCursorLift : 0);
-    const float share = std::min(1.0f, kLiftRate * card.clock().realDelta());
-    self.SetLocalPosition({0, std::lerp(self.localPosition().y, lift, share), 0});
+
+    self.SetLocalPosition({0, std::lerp(self.localPosition().y, lift, SettleShare(self)), 0});
   });
   AddSelectionMarks(card, seat.stats);
   return card;
 }
 
+// The cards that are left slide together, round the point where the hand holds them.
+void CloseTheFan(const Seat& seat, const DovavGamePlay& player) {
+  PoseWhenDrawn(*player.CardsParent, [&player, places = seat.puppet.cards](Object& fan) {
+    fan.SetLocalScale(Vec3(player.playerStats->Winner ? 0 : 1));  // a winner's cards lie on the table
+    float place = static_cast<float>(1 - player.CountCardsInHand()) / 2;
+    for (int i = 0; i < kHandSize; ++i) {
+      if (player.Cards[i]->shown()) {
+        const Pose goal = PlaceInFan(place++);
+        const float share = SettleShare(fan);
+        places[i]->SetLocalPosition(glm::mix(places[i]->localPosition(), goal.position, share));
+        places[i]->SetLocalRotation(glm::slerp(places[i]->localRotation(), goal.rotation, share));
+      }
+    }
+  });
+}
+
 void AddWinnersCards(const Seat& seat, DovavGamePlay& player) {
   player.checkmasacard = true;
-  PoseWhenDrawn(*player.CardsParent,
-                [&stats = seat.stats](Object& fan) { fan.SetLocalScale(Vec3(stats.Winner ? 0 : 1)); });
+
   for (int i = 0; i < kHandSize; ++i) {
     Object& card = Hidden(AddCard(seat.root, CardLook::OnTable).object());
     card.SetLocalPosition({0.035f * (i - 2), kTableTop + 0.002f + 0.001f * i, 0.45f});
@@ -108,9 +128,11 @@ void BuildCardPlayer(Object& root, int skin) {
   for (const Handle<Object>& place : seat.puppet.cards) {
     player.Cards.emplace_back(AddHandCard(seat, *place));
   }
+  CloseTheFan(seat, player);
   AddWinnersCards(seat, player);
 
   player.KartKafaSprite = AddTurnMarker(seat);
+  ShowIf(*player.KartKafaSprite, [] { return !Manager::Instance()->DovavGame->roundClosed(); });
   player.RoundText = AddPullCount(seat);
   player.revolver = AddRevolver(seat);
   SoundTheCues(*seat.puppet.cues, *player.revolver);

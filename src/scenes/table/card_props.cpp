@@ -203,11 +203,28 @@ void AddClaimMarker(Object& props, DovavGamePlayManager& referee) {
 void HoldUpClaim(const DovavGamePlayManager& referee, float time) {
   const float middle = static_cast<float>(referee.LastRound.size() - 1) / 2;
   for (int index = 0; const Handle<Card>& card : referee.OpenCards) {
-    const Placing shown = OnShow({0.18f * (index - middle), 0}, 1.6f).Turned(TowardsViewer(referee.engine()));
+    const Placing shown = OnShow({0.2f * (index - middle), 0}, 1.6f).Turned(TowardsViewer(referee.engine()));
     const float up = Progress(time, 0.25f * index, 0.25f * index + 0.6f);
     Put(card->object(), Between(OnPile(referee.CardsOnTable + index), shown, up));
     ++index;
   }
+}
+
+// A green rim and a tick for a card that was as claimed, a red rim and a cross for one that was not.
+void MarkVerdict(Card& card, const DovavGamePlayManager& referee) {
+  auto& rim = card.object().Add<Outline>();
+  rim.highlighted = true;
+  rim.width = 0.008f;
+  Object& corner = AddWorldCanvas(card.object(), "Verdict", {0.042f, 0.066f, 0});
+  for (const bool honest : {true, false}) {
+    Object& badge = AddPanel(corner, "Badge", Sized(44, 44), Art(honest ? "round_chosen" : "round_danger"));
+    AddPicture(badge, "Icon", Fill(10), Icon(honest ? "check" : "close"));
+    ShowIf(badge,
+           [&card, &referee, honest] { return honest == (card.renderer->material() == referee.green); });
+  }
+  PoseWhenDrawn(card.object(), [&card, &rim, &referee](Object&) {
+    rim.color = card.renderer->material() == referee.green ? Color::Hex(0x4BE86A) : Color::Hex(0xFF3B2A);
+  });
 }
 
 void AddReveal(Object& props, DovavGamePlayManager& referee) {
@@ -219,6 +236,7 @@ void AddReveal(Object& props, DovavGamePlayManager& referee) {
     auto& card = renderer.object().Add<Card>();
     card.renderer = renderer;
     card.activecard = true;
+    MarkVerdict(card, referee);
     referee.OpenCards.emplace_back(card);
   }
   referee.green = CardMaterial(CardLook::True);

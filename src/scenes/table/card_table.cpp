@@ -29,6 +29,11 @@ void AddTableCardPanel(Object& hud, DovavGamePlayManager& referee) {
   Object& claim = AddGroup(panel, "Claim", Across(anchor::kBottom, 26, 56, 20));
   referee.WaitingForClaimText =
       AddLabel(claim, "Waiting", Fill(), strings::kNoClaimYet, ink.Tinted(palette::kSepia));
+  // The record trails the claim marker, and would contradict it for a moment.
+  ShowIf(claim, [&referee] {
+    return referee.LastbidCount->text() == referee.LastbidCount2->text() &&
+           referee.LastBidName1->text() == referee.LastbidName2->text();
+  });
   Object& claimant = AddRow(claim, "Claimant", Across(anchor::kTop, 0, 26), 6);
   referee.LastBidName1 = AddLabel(claimant, "Name", Sized(kFit, 26), "", ink);
   referee.ClaimsText = AddLabel(claimant, "Claims", Sized(kFit, 26), "", ink.Tinted(palette::kSepia));
@@ -90,8 +95,9 @@ void AddSpotlight(Object& hud, Manager& manager) {
 
 // The own revolver's cylinder: the chambers that have been tried stand empty.
 void AddCylinder(Object& controls, DovavGamePlayManager& referee) {
-  Object& drum =
-      AddPanel(controls, "Cylinder", At(anchor::kBottomLeft, {64, 196}, Vec2(104)), Art("cylinder"));
+  Object& panel =
+      AddPanel(controls, "Revolver", At(anchor::kBottomLeft, {kMargin, 164}, {156, 148}), Art("panel_dark"));
+  Object& drum = AddPanel(panel, "Cylinder", At(anchor::kTop, {0, -8}, Vec2(104)), Art("cylinder"));
   auto& animator = drum.Add<Animator>(drum.engine().assets().Make<AnimatorController>("table/cylinder", [] {
     AnimatorController controller;
     controller.Integer("Revolver");
@@ -104,8 +110,8 @@ void AddCylinder(Object& controls, DovavGamePlayManager& referee) {
     AddLabel(untried, "Mark", Fill(), "?", Strong(19).Tinted(palette::kInk).OneLine());
     ShowIf(untried, [&animator, chamber] { return chamber >= animator.GetInteger("Revolver"); });
   }
-  AddLabel(drum, "Label", Across(anchor::kBottom, -28, 28, -50), strings::kPullsLeft,
-           Strong(19).Outlined().OneLine());
+  AddLabel(panel, "Label", Across(anchor::kBottom, 6, 28, 8), strings::kYourRevolver,
+           Body(20).Tinted(palette::kMuted).OneLine());
   referee.revolverUIanimator = animator;
 }
 
@@ -130,7 +136,7 @@ void AddControls(Object& hud, Manager& manager) {
                  {kSelectButton, "check", "Space", strings::kSelect, Tone::Chosen});
   TouchButton& play = AddTouchButton(own, "ThrowButton", kMainControl,
                                      {kPlayButton, "throw", "E", strings::kThrow, Tone::Primary});
-  DimUnless(play.object(), [&manager] {
+  GreyUnless(play, [&manager] {
     return LocalPlayerLives(manager) &&
            manager.GetLocalPlayer()->object().Get<DovavGamePlay>()->CountSelected() > 0;
   });

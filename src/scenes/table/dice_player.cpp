@@ -16,7 +16,7 @@ struct FaceRow {
 FaceRow AddFaceRow(const Seat& seat, std::string name) {
   constexpr float kFace = 40;
   FaceRow row{AddWorldCanvas(*seat.puppet.diceParent->parent(), std::move(name), {0, 0.02f, 0})};
-  Object& panel = AddRow(row.root, "Row", At(anchor::kTop, {0, -30}, {5 * kFace + 32, kFace + 16}), 4);
+  Object& panel = AddRow(row.root, "Row", At(anchor::kTop, {0, -20}, {5 * kFace + 32, kFace + 16}), 4);
   panel.Add<Image>(Art("panel_dark"));
   for (int i = 0; i < kDicePerSeat; ++i) {
     row.faces.emplace_back(AddPicture(panel, "Face", Sized(kFace, kFace), Art("die_1")));
@@ -57,7 +57,7 @@ void AddDice(const Seat& seat, DiceGamePlay& player) {
 }
 
 void AddPoison(const Seat& seat, DiceGamePlay& player) {
-  constexpr Color kSickly{0.42f, 0.85f, 0.25f};
+  constexpr Color kSickly{0.6f, 0.95f, 0.4f};
   const auto poisoned = [](const MeshRenderer& renderer, Color tint) {
     auto material = std::make_shared<Material>(*renderer.material());
     material->tint = tint;
@@ -67,7 +67,7 @@ void AddPoison(const Seat& seat, DiceGamePlay& player) {
   player.Zehir2 = seat.puppet.bottles[1];
   player.Kafa = seat.puppet.headMesh->Get<MeshRenderer>();
   player.Goz = seat.puppet.eyesMesh->Get<MeshRenderer>();
-  const auto paint = poisoned(*player.Kafa, kSickly.WithAlpha(0.7f));
+  const auto paint = poisoned(*player.Kafa, kSickly.WithAlpha(0.6f));
   player.zehirlikafa = paint;
   player.zehirligöz = poisoned(*player.Goz, {0.95f, 0.95f, 0.2f, 0.7f});
   player.PosionBlend = seat.root.Add<MaterialBlend>();

@@ -81,7 +81,7 @@ void AddTally(Object& hud, DiceGamePlayManager& referee) {
 // The bid once more, in the middle of the table, for a player who has turned to look at something.
 void AddBidMarker(Object& props, DiceGamePlayManager& referee) {
   Object& marker = AddWorldCanvas(props, "BidMarker", {0, kTableTop + 0.06f, 0});
-  ShowIf(marker, [&referee] { return referee.BetPlaced && !referee.CalledLiar; });
+  ShowIf(marker, [&referee] { return referee.BetPlaced && !referee.CalledLiar && !IsDying(); });
   Object& row = AddRow(marker, "Row", Sized(kFit, 44), 8);
   row.Add<Image>(Art("panel_dark"));
   row.Get<Stack>()->padding = {14, 0, 10, 0};
@@ -137,6 +137,10 @@ void AddControls(Object& hud, Manager& manager) {
   referee.CallLiarButton = Hidden(AddGroup(controls, "Call"));
   manager.diceModeXBtn = AddLiarButton(*referee.CallLiarButton, manager);
   manager.diceModeXBtnText = manager.diceModeXBtn->object().Require("Label").Get<Text>();
+
+  for (Object* idle : {referee.LookButton.Get(), referee.CallLiarButton.Get()}) {
+    ShowIf(*idle, [&referee] { return !referee.CalledLiar; });
+  }
 
   Object& own =
       AddPanel(controls, "OwnLives", At(anchor::kBottomLeft, {kMargin, 224}, {150, 76}), Art("panel_dark"));

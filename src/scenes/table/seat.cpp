@@ -3,6 +3,7 @@
 #include "engine/net/network_animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/screen.h"
 #include "engine/ui/layout.h"
 #include "game/frontend/progression/levels.h"
 #include "game/table/effects/char_skin.h"
@@ -15,13 +16,25 @@ namespace {
 
 const Place kUnderPlate = At(anchor::kBottom, {0, -26}, {104, 30});
 
-// The neighbours sit so close that a plate over their hats would leave the top of the picture.
-class KeepBelowTop : public Widget {
+// The neighbours sit so close that a plate over their hats would leave the picture, so it is pulled back in.
+// One that is far out, or among the buttons at the left edge, fades instead of landing on a face.
+class KeepInView : public Widget {
   void Present(Presentation& presentation) override {
     constexpr float kHeadroom = 58;
-    if (const std::optional<Frame> frame = FrameOf(object())) {
-      presentation.offset.y += std::min(0.0f, frame->screenCenter().y / frame->scale() - kHeadroom);
+    constexpr float kLongestPull = 70;
+    constexpr float kClearOfButtons = 190;
+    constexpr float kHalfPlate = 104;
+    constexpr float kFadeOver = 30;
+    const std::optional<Frame> frame = FrameOf(object());
+    if (!frame) {
+      return;
     }
+    const Vec2 at = frame->screenCenter() / frame->scale();
+    const float width = static_cast<float>(engine().Service<Screen>().window.width) / frame->scale();
+    const float pull = std::max(0.0f, kHeadroom - at.y);
+    const float excess = std::max({pull - kLongestPull, kClearOfButtons - at.x, at.x + kHalfPlate - width});
+    presentation.offset.y -= pull;
+    presentation.alpha *= 1 - std::clamp(excess / kFadeOver, 0.0f, 1.0f);
   }
 };
 
@@ -131,7 +144,7 @@ Seat BuildSeat(Object& root, int skin, PuppetRole role) {
   PoseWhenDrawn(overhead, [](Object& self) {
     self.SetLocalPosition(IsSpectating() ? Vec3(0, -0.02f, 0.06f) : Vec3(0, -0.05f, 0.26f));
   });
-  overhead.Add<KeepBelowTop>();
+  overhead.Add<KeepInView>();
   ShowIf(overhead, [] { return !Manager::Instance()->GameEnd; });
   return {root, puppet, stats, {skin}, speech, overhead, AddNamePlate(overhead, stats)};
 }
@@ -184,6 +197,7 @@ Object& AddTurnMarker(const Seat& seat) {
   AddPicture(marker, "Arrow", At(anchor::kTop, {0, 34}, Vec2(40)), Art("turn_marker"))
       .object()
       .Add<Pulse>(0, 4, 0.9f);
+
   return marker;
 }
 

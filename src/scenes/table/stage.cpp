@@ -56,6 +56,17 @@ void DimUnless(Object& object, std::function<bool()> usable) {
   object.Add<Opacity>([usable = std::move(usable)](float) { return usable() ? 1 : 0.5f; });
 }
 
+void GreyUnless(Selectable& control, std::function<bool()> usable) {
+  static constexpr Color kGreyed{0.36f, 0.4f, 0.42f};
+  ShowIf(control.object(), [&control, usable] {
+    control.target->color = usable() ? Color() : kGreyed;
+    return true;
+  });
+  for (Object* part : control.object().children()) {
+    DimUnless(*part, usable);
+  }
+}
+
 void SwitchBy(Object& object, std::function<bool()> shown) {
   Hidden(object).parent()->Add<Switch>(object, std::move(shown));
 }

@@ -19,7 +19,10 @@ inline constexpr float kTableTop = 0.78f;
 /// It costs nothing without a display, and does not keep pointers from a control.
 void ShowIf(Object& object, std::function<bool()> update);
 
-/// Draws a control faintly while `usable` is false.
+/// Greys a control out while `usable` is false. It stays solid, since the scene behind it is busy.
+void GreyUnless(Selectable& control, std::function<bool()> usable);
+
+/// Draws something faintly while `usable` is false.
 void DimUnless(Object& object, std::function<bool()> usable);
 
 /// Switches `object` on exactly while `shown` holds: for what takes pointers, or has an entrance to play.

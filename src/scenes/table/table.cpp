@@ -14,7 +14,7 @@ Object& AddGap(Object& hud, float side) {
   // The frame that is being drawn is laid out already, so a move shows from the next one on.
   ShowIf(gap, [side, &rect = *gap.Get<RectTransform>()] {
     const Vec2 place = Vec2(side, 1) * (IsSpectating() ? kBesideTable : kBetweenFaces);
-    return std::exchange(rect.anchoredPosition, place) == place;
+    return std::exchange(rect.anchoredPosition, place) == place && !IsDying();
   });
   return gap;
 }
@@ -43,6 +43,11 @@ bool IsSpectating() {
   return Manager::Instance()->SpectatorCameraParrent->active();
 }
 
+bool IsDying() {
+  const PlayerStats* seat = Manager::Instance()->GetLocalPlayer();
+  return seat != nullptr && seat->Dead && !IsSpectating();
+}
+
 TurnPointer AddTurnPointer(Object& props) {
   // The glow must lie flat, so its object is tipped over and the needle's mount tipped back.
   Object& pointer = props.CreateChild("TurnPointer");
@@ -62,7 +67,7 @@ TouchButton& AddLiarButton(Object& parent, Manager& manager) {
   TouchButton& button = AddTouchButton(parent, "LiarButton", kLiarControl,
                                        {kLiarButton, "liar", "X", strings::kLiar, Tone::Danger});
   button.visible = button.active = false;
-  DimUnless(button.object(), [&manager] { return IsLocalTurn(manager); });
+  GreyUnless(button, [&manager] { return IsLocalTurn(manager); });
   return button;
 }
 

@@ -45,6 +45,8 @@ inline const Place kLiarControl = At(anchor::kBottomRight, {-48, 212}, Vec2(96))
 bool LocalPlayerLives(Manager& manager);
 bool IsLocalTurn(Manager& manager);
 bool IsSpectating();
+/// From the human's death until the spectator view, when the screen belongs to that death.
+bool IsDying();
 
 struct TurnPointer {
   Animator& animator;
@@ -52,7 +54,7 @@ struct TurnPointer {
 };
 TurnPointer AddTurnPointer(Object& props);
 
-/// It is faint outside the own turn, when it does nothing.
+/// It is grey outside the own turn, when it does nothing.
 TouchButton& AddLiarButton(Object& parent, Manager& manager);
 
 /// The banner of a liar call, switched off. The result is its line for the caller.
