@@ -59,6 +59,11 @@ class Engine {
   /// Runs one frame that is `realSeconds` long.
   void Step(double realSeconds);
 
+  /// How far the present lies between the last physics step and the next, from 0 to 1.
+  float physicsProgress() const {
+    return static_cast<float>(clock_.now() - physicsTime_) / Clock::kPhysicsStep;
+  }
+
   /// Asks the program to end after this frame.
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }

@@ -141,6 +141,9 @@ class Manager : public NetworkBehaviour {
   int CountInPlay();
   bool AnyoneHasTurn();
 
+  /// On the server: spawns a character for the player at that seat.
+  void Seat(const PlayerObjectController& player, TemplateId character, const Slot& slot);
+
   /// On the server: gives the turn to the next seat in play, the active seat itself coming last. The caller
   /// clears the previous holder's HaveTurn.
   void GiveTurn();
@@ -170,7 +173,6 @@ class Manager : public NetworkBehaviour {
   void RunReferee();
   void UpdateOnServer();
   void StartGame();
-  void Seat(const PlayerObjectController& player, TemplateId character, const Slot& slot);
   void OnMusicStart() { Music->Play(); }
   void OnPlayStart();
 
