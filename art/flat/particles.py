@@ -33,7 +33,15 @@ def flash(p):
     return blot(p, 64, 64, 63, "#ff9a30", 0.9) + path(tongues, p.radial(64, 64, 63, WHITE, "#fff0b0", "#ffb340", ("#ff6a1a", 0.2)))
 
 
+def splinter(p):
+    return path(outline([(6, 70), (44, 55), (92, 53), (122, 60), (88, 64), (104, 72), (48, 74)]), WHITE)
+
+
+def drop(p):
+    return circle(64, 64, 56, p.radial(50, 46, 72, WHITE, "#d8d8d8", "#8c8c8c"))
+
+
 def pictures():
-    for draw in (glow, shadow, smoke, spark, flash):
+    for draw in (glow, shadow, smoke, spark, flash, splinter, drop):
         picture = Picture(128, 128)
         yield f"textures/{draw.__name__}", picture.add(draw(picture))

@@ -48,5 +48,6 @@ Revolver& AddRevolver(const Seat& seat);
 
 void BuildCardPlayer(Object& root, int skin);
 void BuildDicePlayer(Object& root, int skin);
+void BuildRoulettePlayer(Object& root, int skin);
 
 }  // namespace quibbet::scenes

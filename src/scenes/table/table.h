@@ -13,8 +13,9 @@ namespace quibbet::scenes {
 
 // Of the cameras that are on, the one furthest down this list shows.
 inline constexpr int kSeatViewPriority = 1;
-inline constexpr int kSpectatorPriority = 2;
-inline constexpr int kWinnerPriority = 3;
+inline constexpr int kFlyingHeadPriority = 2;
+inline constexpr int kSpectatorPriority = 3;
+inline constexpr int kWinnerPriority = 4;
 
 /// The table scene while it is being built.
 struct Table {
@@ -71,5 +72,6 @@ AdOffer AddAdOffer(const Table& table, std::string name, Words title, Words ques
 void BuildScreens(const Table& table);
 void BuildCardTable(const Table& table);
 void BuildDiceTable(const Table& table);
+void BuildRouletteTable(const Table& table);
 
 }  // namespace quibbet::scenes

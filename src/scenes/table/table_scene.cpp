@@ -81,10 +81,16 @@ Object& AddPlayCanvas(World& world, std::string name, int sortOrder) {
 
 }  // namespace
 
+std::string RoulettePlayerName(int skin) {
+  return fmt::format("RoulettePlayer{}", skin);
+}
+
 void RegisterTablePlayers(NetworkManager& network) {
   for (int skin = 0; skin < kPuppetSkins; ++skin) {
     network.RegisterTemplate(CardPlayerName(skin), [skin](Object& root) { BuildCardPlayer(root, skin); });
     network.RegisterTemplate(DicePlayerName(skin), [skin](Object& root) { BuildDicePlayer(root, skin); });
+    network.RegisterTemplate(RoulettePlayerName(skin),
+                             [skin](Object& root) { BuildRoulettePlayer(root, skin); });
   }
 }
 
@@ -101,6 +107,7 @@ void BuildTableScene(World& world) {
   BuildScreens(table);
   BuildCardTable(table);
   BuildDiceTable(table);
+  BuildRouletteTable(table);
 }
 
 }  // namespace quibbet::scenes

@@ -12,4 +12,7 @@ void RegisterTablePlayers(NetworkManager& network);
 /// needs.
 void BuildTableScene(World& world);
 
+/// The template of a roulette player. No game mode seats these, so the Manager has no list of them.
+std::string RoulettePlayerName(int skin);
+
 }  // namespace quibbet::scenes
