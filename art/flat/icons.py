@@ -35,7 +35,6 @@ ICONS = {
     "up": arrow(270),
     "check": stroke("M11,34L26,49L54,16", 10),
     "close": stroke("M15,15L49,49M49,15L15,49", 10),
-    "heart": solid("M32,58Q4,39 4,22Q4,7 19,7Q28,7 32,17Q36,7 45,7Q60,7 60,22Q60,39 32,58Z"),
     "pause": rect(15, 11, 12, 42, 3, WHITE) + rect(37, 11, 12, 42, 3, WHITE),
     "chat": solid("M16,9H48Q59,9 59,20V34Q59,45 48,45H30L15,58V45Q5,44 5,34V20Q5,9 16,9Z" + "".join(disc(x, 27, 4) for x in (19, 32, 45))),
     "eye": solid("M2,32Q16,12 32,12Q48,12 62,32Q48,52 32,52Q16,52 2,32Z" + disc(32, 32, 14)) + circle(32, 32, 8, WHITE),

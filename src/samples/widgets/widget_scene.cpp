@@ -58,6 +58,7 @@ CanvasTypeRef AddTopicPage(StateManager& pages, const Topic& topic, const Tavern
 void BuildWidgetScene(World& world) {
   const Tavern tavern = BuildTavern(world);
   Object& camera = tavern.AddCamera("LobbyCamera").object();
+  camera.SetLocalEuler({0, 19, 0});  // brings two stools out from behind the pages
   camera.Add<AspectRatioUtility>();
   camera.Add<UpdateGamePreferencesAcrossScenes>();
 

@@ -119,7 +119,7 @@ void AddOwnStatus(Object& hud) {
       AddPanel(hud, "Lives", At(anchor::kBottomLeft, Vec2(kMargin), {160, 56}), Art("panel_dark"));
   AddLives(lives, 34, [] { return LocalSeat()->playerStats->Health.value(); });
 
-  Object& disc = AddPanel(AddGroup(AddRightGap(hud), "Place", InGap(0, 88)), "Countdown", Sized(88, 88),
+  Object& disc = AddPanel(AddGroup(AddRightGap(hud), "Place", InGap(96, 88)), "Countdown", Sized(88, 88),
                           Art("round_secondary"));
   Text& seconds = AddLabel(disc, "Seconds", Sized(72, 72), "", Strong(42).Outlined().OneLine());
   ShowIf(disc, [&seconds] {
