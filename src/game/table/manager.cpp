@@ -13,6 +13,11 @@ void Manager::OnAwake() {
   InstanceOf<Manager>() = this;
 }
 
+// The mode has to travel with the spawn, or the clients lay the default table before they hear of it.
+void Manager::OnStartServer() {
+  mode = managerr->Mode;
+}
+
 void Manager::OnStart() {
   SetUpScreens();
   if (isServer()) {

@@ -165,6 +165,7 @@ class Manager : public NetworkBehaviour {
 
  private:
   void OnAwake() override;
+  void OnStartServer() override;
   void OnStart() override;
   void OnUpdate() override;
   void OnDestroy() override;
