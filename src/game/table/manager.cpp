@@ -13,16 +13,13 @@ void Manager::OnAwake() {
   InstanceOf<Manager>() = this;
 }
 
-// The mode has to travel with the spawn, or the clients lay the default table before they hear of it.
+// The mode travels with the spawn, so that every peer runs the right referee from its first frame.
 void Manager::OnStartServer() {
   mode = managerr->Mode;
 }
 
 void Manager::OnStart() {
   SetUpScreens();
-  if (isServer()) {
-    mode = managerr->Mode;  // now, so that the right referee is running by the frame of the seating
-  }
 }
 
 void Manager::OnUpdate() {

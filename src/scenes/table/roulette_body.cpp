@@ -85,8 +85,8 @@ ParticleSettings RedPaint(Vec3 direction, float speed) {
           .spread = 32,
           .box = Vec3(0.03f),
           .gravity = {0, -5, 0},
-          .startSize = 0.03f,
-          .endSize = 0.012f,
+          .startSize = 0.05f,
+          .endSize = 0.025f,
           .startColor = Color::Hex(0xE02A22),
           .endColor = Color::Hex(0xA81612)};
 }
@@ -149,7 +149,7 @@ void AddBreakableBody(const Seat& seat) {
   splitter.HandPos = puppet.leftHandJoint;
   splitter.HandPrefab = FlyingPart(
       seat,
-      {puppet.leftHandJoint, {puppet.handMesh}, Collider::Box{{0.12f, 0.05f, 0.22f}}, {0, 0, 0.1f}, 0.35f});
+      {puppet.leftHandJoint, {puppet.handMesh}, Collider::Box{{0.12f, 0.05f, 0.22f}}, {0, 0, 0.1f}, 0.55f});
   splitter.BlodHand = AddEffect(*puppet.leftHandJoint, "WristPaint", RedPaint(kAhead, 1.2f));
   splitter.BlodHand->Add<ParticleSystem>(Splinters(kAhead, 20));
   splitter.scream = AddSeatSound(seat, AudioGroup::Dialogue);

@@ -38,7 +38,7 @@ void BuildRoulettePlayer(Object& root, int skin) {
   player.GunIcon = AddBadge(seat, "GunIcon", "round_primary", "revolver", palette::kInk);
   player.EyeIcon = AddBadge(seat, "EyeIcon", "round_chosen", "eye", palette::kIvory);
   player.Claim = AddCaption(seat, "Claim", palette::kIvory);
-  player.RevolverText = Hidden(AddCaption(seat, "RevolverText", palette::kTeal).object());
+  player.RevolverText = Hidden(AddCaption(seat, "RevolverText", palette::kGold).object());
   AddLives(AddPlateTag(seat, "Lives"), 20, [&stats = seat.stats] { return stats.Health.value(); });
   AddBreakableBody(seat);
 }
