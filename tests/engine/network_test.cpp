@@ -51,6 +51,7 @@ class Probe : public NetworkBehaviour {
 };
 
 void BuildProbe(Object& root) {
+  root.SetTag("Probe");
   root.Add<Probe>();
   auto controller = std::make_shared<AnimatorController>();
   controller->Integer("Mood").Trigger("Wave");
@@ -197,6 +198,28 @@ TEST_F(Network, ObjectsStopWhileTheyCanStillBeFound) {
   expectGone(4);
   EXPECT_EQ(owner.world().Find("Probe"), nullptr);
   EXPECT_EQ(host.Service<Probe::Farewells>().back(), "server");
+}
+
+TEST_F(Network, PooledInstancesSleepUnseenUntilTheyAreTakenAndNeverComeBack) {
+  for (Peer* peer : {&host, &other}) {
+    peer->network().FillPool(peer->network().RequireTemplate("Probe"), 1);
+    EXPECT_EQ(peer->world().Find("Probe"), nullptr);
+    EXPECT_THAT(peer->world().Tagged("Probe"), IsEmpty());
+  }
+  const std::size_t objects = other.world().objectCount();
+  Probe& probe = SpawnOwned();
+  for (Peer* peer : {&host, &other}) {
+    EXPECT_EQ(peer->world().objectCount(), objects);
+    EXPECT_THAT(peer->world().Tagged("Probe"), ElementsAre(&ProbeOn(*peer).object()));
+    EXPECT_EQ(ProbeOn(*peer).object().worldPosition(), Vec3(1, 2, 3));
+  }
+
+  probe.score = 5;
+  host.network().FillPool(host.network().RequireTemplate("Probe"), 1);
+  host.network().LoadGlobalScene("Room");  // which takes the pool along
+  session.StepFrames(3);
+  SpawnOwned();
+  EXPECT_THAT(ProbeOn(other).heard, ElementsAre("start at 0"));
 }
 
 TEST_F(Network, AnimatorsFollowTheOwnerOrElseTheServer) {

@@ -56,13 +56,17 @@ TEST(Records, ASeatTravelsAsItsObjectAndIndex) {
   EXPECT_EQ(Encoded(WritePlayerStats, fifth), (Bytes{0x05, 0x00, 0x01, 0x02}));
   EXPECT_EQ(Encoded(WritePlayerStats, nullptr), (Bytes{0xFF, 0xFF, 0x00}));
   EXPECT_EQ(Decoded(ReadPlayerStats, {0x05, 0x00, 0x01, 0x02}), fifth);
+  const PlayerStats* ofTemplate = Decoded(ReadPlayerStats, {0x00, 0x00, 0x00, 0x02});
+  EXPECT_TRUE(ofTemplate != nullptr && !ofTemplate->live());
+  EXPECT_EQ(Decoded(ReadPlayerStats, {0x00, 0x00, 0x00, 0x02}), ofTemplate);
   for (const Bytes& none : std::vector<Bytes>{{0xFF, 0xFF, 0x00},
+                                              {0x01, 0x00, 0x00, 0x02},     // no such template
                                               {0x05, 0x00, 0x01, 0x00},     // not a seat
                                               {0x06, 0x00, 0x01, 0x02},     // no such object
                                               {0x05, 0x00, 0x01, 0x03}}) {  // no such component
     EXPECT_EQ(Decoded(ReadPlayerStats, none), nullptr);
   }
-  EXPECT_EQ(game.warnings.size(), 1U);
+  EXPECT_EQ(game.warnings.size(), 2U);
   EXPECT_EQ(game.errors.size(), 1U);
 }
 

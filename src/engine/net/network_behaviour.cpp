@@ -104,13 +104,19 @@ Handle<Object> Codec<Handle<Object>>::Read(Reader& in) {
   if (id == ObjectId::None) {
     return nullptr;
   }
-  // A template is a recipe, not an object, so a reference to one has nothing to stand for.
   const bool spawned = in.Read<bool>();
-  const NetworkManager* network = NetworkManager::Instance();
-  if (const NetworkObject* found = spawned && network != nullptr ? network->objects_->Find(id) : nullptr) {
-    return found->object();
+  if (!in.ok()) {
+    return nullptr;
   }
-  LogWarning("A message refers to {} {}, which is no object here.", spawned ? "object" : "template",
+  if (NetworkManager* network = NetworkManager::Instance()) {
+    if (const NetworkObject* found = spawned ? network->objects_->Find(id) : nullptr) {
+      return found->object();
+    }
+    if (const auto origin = static_cast<TemplateId>(id); !spawned && network->HasTemplate(origin)) {
+      return network->Prototype(origin);
+    }
+  }
+  LogWarning("A message refers to {} {}, which is unknown here.", spawned ? "object" : "template",
              static_cast<int>(id));
   return nullptr;
 }

@@ -77,8 +77,9 @@ class NetworkBehaviour : public Component {
   std::vector<SyncBase*> variables_;
 };
 
-/// A networked object travels as its 16-bit identifier and a spawned flag; none is FF FF. One that the
-/// reading side does not know reads as none, with a warning in the log.
+/// A networked object travels as its 16-bit identifier and a spawned flag; none is FF FF. One that is not
+/// spawned travels as its template, and reads as an inactive instance of that. One that the reading side does
+/// not know reads as none, with a warning in the log.
 template <>
 struct Codec<Handle<Object>> {
   static void Write(Writer& out, const Handle<Object>& object);

@@ -96,9 +96,45 @@ TemplateId NetworkManager::RequireTemplate(std::string_view name) const {
 }
 
 Object& NetworkManager::Instantiate(TemplateId id, const Pose& pose) {
-  const Registered& registered = templates_.at(static_cast<std::size_t>(id));
+  Registered& registered = templates_.at(static_cast<std::size_t>(id));
+  std::erase(registered.pool, nullptr);
+  if (registered.pool.empty()) {
+    return BuildInstance(id, pose, false);
+  }
+  // The oldest first, so that instances are updated in the order they were taken.
+  Object& instance = *registered.pool.front();
+  registered.pool.erase(registered.pool.begin());
+  instance.SetWorldPose(pose);
+  instance.SetTag(registered.tag);
+  instance.SetActive(true);
+  return instance;
+}
+
+void NetworkManager::FillPool(TemplateId id, int count) {
+  std::vector<Handle<Object>>& pool = templates_.at(static_cast<std::size_t>(id)).pool;
+  std::erase(pool, nullptr);
+  while (std::ssize(pool) < count) {
+    pool.emplace_back(BuildInstance(id, {}, true));
+  }
+}
+
+Object& NetworkManager::Prototype(TemplateId id) {
+  Handle<Object>& prototype = templates_.at(static_cast<std::size_t>(id)).prototype;
+  if (!prototype) {
+    prototype = BuildInstance(id, {}, true);
+  }
+  return *prototype;
+}
+
+Object& NetworkManager::BuildInstance(TemplateId id, const Pose& pose, bool asleep) {
+  Registered& registered = templates_.at(static_cast<std::size_t>(id));
   const auto build = [&](Object& root) {
     registered.recipe(root);
+    if (asleep) {
+      registered.tag = root.tag();
+      root.SetTag({});
+      root.SetActive(false);
+    }
     auto& networked = root.Add<NetworkObject>(id);
     for (NetworkBehaviour* behaviour : root.GetInTree<NetworkBehaviour>()) {
       networked.Claim(*behaviour);

@@ -95,8 +95,11 @@ class NetworkManager : public Component {
   TemplateId RequireTemplate(std::string_view name) const;
   bool HasTemplate(TemplateId id) const { return static_cast<std::size_t>(id) < templates_.size(); }
 
-  /// A fresh, awake instance that is not spawned yet.
+  /// A fresh, awake instance that is not spawned yet: from the template's pool, or else built now.
   Object& Instantiate(TemplateId id, const Pose& pose = {});
+  /// Builds instances ahead of need until the pool holds `count`. They sleep until they are taken. A used
+  /// instance never goes back, so nothing of one life can leak into the next.
+  void FillPool(TemplateId id, int count);
 
   // On the server only; elsewhere these log a warning.
 
@@ -120,11 +123,17 @@ class NetworkManager : public Component {
     std::string name;
     Template recipe;
     Lifetime lifetime;
+    std::string tag;  // of an instance's root, which goes without it while it sleeps
+    std::vector<Handle<Object>> pool;
+    Handle<Object> prototype;
   };
 
   void OnAwake() override;
   void OnQuit() override;
 
+  Object& BuildInstance(TemplateId id, const Pose& pose, bool asleep);
+  /// What a reference to a template stands for: an instance that never wakes.
+  Object& Prototype(TemplateId id);
   bool RequireServer(std::string_view action) const;
   /// Loads a scene at once. Returns its networked objects, in an order that is the same on every peer.
   std::vector<Handle<NetworkObject>> OpenScene(std::string_view name);

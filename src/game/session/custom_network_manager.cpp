@@ -25,6 +25,12 @@ void CustomNetworkManager::OnAwake() {
   InstanceOf<CustomNetworkManager>() = this;
   networkManager->clientLoadedStartScenes.Add(
       *this, [this](Connection conn, bool asServer) { OnClientLoadedStartScenes(conn, asServer); });
+  // The player objects are built along with the menu, so that the lobby opens without that delay.
+  engine().scenes().activeChanged.Add(*this, [this](const std::string& scene) {
+    if (scene == kMenuScene && networkManager->HasTemplate(GamePlayerPrefab)) {
+      networkManager->FillPool(GamePlayerPrefab, playerCount);
+    }
+  });
 }
 
 void CustomNetworkManager::OnDisable() {
