@@ -104,6 +104,20 @@ TEST_F(ControlsTest, AModalKeepsKeysAndPointersAndHandsTheFocusBack) {
   EXPECT_EQ(Selected(), "Open");
 }
 
+TEST_F(ControlsTest, AFirstEnterPressesADialogsDefaultButNoOtherFirstKeyDoes) {
+  Object& panel = Rect(root, "Panel");
+  AddButton(panel, "Other", {0, 100});
+  panel.Add<Modal>().firstSelected = AddButton(panel, "Default");
+  for (const Key key : {Key::Space, Key::Up, Key::Enter}) {
+    EXPECT_THAT(clicks, IsEmpty());
+    ClickAt(engine, {10, 10});
+    events.Select(nullptr);
+    PressKey(engine, key);
+    EXPECT_EQ(Selected(), "Default");
+  }
+  EXPECT_THAT(clicks, ElementsAre("Default"));
+}
+
 TEST_F(ControlsTest, DuringPlayTheKeysAreTheGamesUntilAModalOpens) {
   canvas.navigable = false;
   AddButton(root, "Chat", {0, 300});

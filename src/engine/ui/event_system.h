@@ -17,7 +17,8 @@ class TextInput;
 /// live and in no canvas group that is not interactable.
 class Modal : public Widget {
  public:
-  /// Where the keys start; by default the panel's first control.
+  /// The default control: the keys start there, and an Enter that comes first presses it. Without one they
+  /// start at the panel's first control.
   Handle<Selectable> firstSelected;
   /// Run by Esc. Without it, Esc is left to the game.
   std::function<void()> onCancel;

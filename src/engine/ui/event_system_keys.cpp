@@ -78,8 +78,15 @@ bool EventSystem::Navigate(Key key, bool repeat) {
   usingKeys_ = true;
   Selectable* current = ControlOn(selected(), scope);
   if (current == nullptr) {
-    SettleSelection(scope);  // the first key only shows where the keys are
-  } else if (key == Key::Tab) {
+    // The first key only shows where the keys are, except that Enter presses a panel's default control.
+    SettleSelection(scope);
+    current = ControlOn(selected(), scope);
+    if (key != Key::Enter || scope.modal == nullptr || current == nullptr ||
+        current != scope.modal->firstSelected.Get()) {
+      return true;
+    }
+  }
+  if (key == Key::Tab) {
     SelectByKey(NextInOrder(*current, Held(Key::Shift) ? -1 : 1, scope.controls));
   } else if (!Submits(key)) {
     Move(*current, direction, scope);

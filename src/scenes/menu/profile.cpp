@@ -92,7 +92,13 @@ NamePanel& AddNamePanel(Object& canvas, Text& nickname) {
   panel.okBtn =
       AddButton(dialog.body, "okBtn", At(anchor::kBottom, {0, 6}, {260, 76}), strings::kOk, Tone::Primary);
   dialog.Focus(*panel.okBtn);
-  panel.nameInput->onSubmit.Add(panel, [&panel](const std::string&) { panel.okBtn->Select(); });
+  panel.nameInput->onSubmit.Add(panel, [&panel](const std::string&) { panel.okBtn->onClick(); });
+  // After a click on the die, Enter takes the name that it drew.
+  panel.randomBtn->onClick.Add(panel, [&panel] {
+    if (!panel.engine().Service<EventSystem>().usingKeys()) {
+      panel.okBtn->Select();
+    }
+  });
   return panel;
 }
 

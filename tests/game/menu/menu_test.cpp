@@ -161,6 +161,25 @@ TEST_F(Menu, KeysAloneOpenEveryPanelAndStartAMatch) {
   Await(kTableScene);
 }
 
+TEST_F(Menu, OneEnterAcceptsAProposedADrawnOrATypedName) {
+  Launch();
+  Await(kMenuScene);
+  const TextInput& input = *Panels().namePanel->nameInput;
+  const auto expectAccepted = [&] {
+    const std::string name = input.text();
+    Press({Key::Enter});
+    EXPECT_EQ(game->world().Find("namePanel"), nullptr);
+    EXPECT_EQ(game->preferences().GetString("PlayerName"), name);
+  };
+  expectAccepted();
+  Click({"changeNameBtn", "randomBtn"});
+  expectAccepted();
+  Click({"changeNameBtn", "nameInput"});
+  Press({Key::End, Key::Backspace});
+  expectAccepted();
+  EXPECT_EQ(game->scenes().active(), kMenuScene);
+}
+
 TEST_F(Menu, AnAcceptedNameIsFilteredTrimmedAndOnDiskAtOnce) {
   OpenMenu();
   Click({"changeNameBtn"});
