@@ -63,6 +63,17 @@ TEST_F(DrawnCanvas, DrawsRealLettersInThreeScripts) {
   }
 }
 
+TEST_F(DrawnCanvas, AFontThatIsNotInstalledFallsBack) {
+  Text& text =
+      Place({0, 0}, {400, 100}).Add<Text>("Aş Я 牌", TextStyle{.font = {.family = "Roboto"}, .size = 80});
+  Shoot();
+  const int ink = Ink(0, 100);
+  text.style.font.family = "No Such Family";
+  Shoot();
+  EXPECT_NEAR(Ink(0, 100), ink, ink / 4);
+  EXPECT_GT(ink, 300);
+}
+
 TEST_F(DrawnCanvas, ShowsOnlyThePartOfALongColouredTextThatIsInView) {
   ScrollView& view = Place({0, 100}, {300, 60}).Add<ScrollView>();
   view.content = CreateRect(view.object(), "Log").Place(anchor::kTop, {0, 0}, {600, 0});

@@ -17,10 +17,37 @@ constexpr engine::Resolution kSmallestWindow{320, 180};
 // that the user has made in the environment takes precedence.
 void ChooseDrivers() {
 #if defined(__linux__) && !defined(__ANDROID__)
-  const bool wayland = SDL_getenv("XDG_RUNTIME_DIR") != nullptr;
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+  if (const char* chosen = SDL_getenv(SDL_HINT_VIDEODRIVER); chosen == nullptr || *chosen == '\0') {
+    const bool wayland = SDL_getenv("XDG_RUNTIME_DIR") != nullptr;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm",
+                            SDL_HINT_OVERRIDE);
+  }
 #endif
 }
+
+// Without a graphics driver, SDL's probing of GLX draws an error on which Xlib ends the program, before the
+// player can be told what to install. While one of these exists, such a request merely fails.
+class SurviveXErrors {
+ public:
+  SurviveXErrors() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+      xlib_.reset(SDL_LoadObject("libX11.so.6"));
+    }
+    previous_ = SetHandler([](void*, void*) { return 0; });
+  }
+  ~SurviveXErrors() { SetHandler(previous_); }
+
+ private:
+  using Handler = int (*)(void* display, void* error);
+
+  Handler SetHandler(Handler handler) const {
+    void* const set = xlib_ ? SDL_LoadFunction(xlib_.get(), "XSetErrorHandler") : nullptr;
+    return set != nullptr ? reinterpret_cast<Handler (*)(Handler)>(set)(handler) : nullptr;
+  }
+
+  std::unique_ptr<void, void (*)(void*)> xlib_{nullptr, SDL_UnloadObject};
+  Handler previous_ = nullptr;
+};
 
 SDL_Window* Open(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -32,6 +59,7 @@ SDL_Window* Open(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  const SurviveXErrors guard;
   return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                           options.size.width, options.size.height, flags);
 }
