@@ -18,12 +18,12 @@ void BuildIntroScene(World& world) {
   sting.playOnEnable = true;
 
   Object& backdrop = AddPanel(AddCanvas(world, "Canvas"), "Backdrop", Fill(), {}, {0, 0, 0});
-  Object& film = AddPicture(backdrop, "Film", Sized(800, 360), Art("logo")).object();
-  auto& player = film.Add<VideoPlayer>();
+  auto& player = intro.Add<VideoPlayer>();
+  player.target = AddPicture(backdrop, "Film", Sized(800, 360), Art("logo"));
   player.clip = Art("ui/intro.gif").picture;
   player.loop = false;
   player.playOnEnable = true;
-  film.Add<PrepareVideo>();
+  intro.Add<PrepareVideo>();
 }
 
 }  // namespace quibbet::scenes

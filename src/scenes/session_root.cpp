@@ -4,6 +4,7 @@
 #include "game/comms/chat/chat_network.h"
 #include "game/comms/voice/voice_chat.h"
 #include "game/session/custom_network_manager.h"
+#include "game/session/intro.h"
 #include "game/session/player_object_controller.h"
 #include "game/session/scene_names.h"
 #include "scenes/lobby/lobby.h"
@@ -26,6 +27,7 @@ void BuildSessionRoot(Object& root) {
   network.offlineScene = kMenuScene;
   network.transports().Add(std::make_unique<LocalTransport>());
 
+  root.Add<HostMan>();
   auto& session = root.Add<CustomNetworkManager>();
   session.networkManager = network;
   session.GamePlayerPrefab = network.RegisterTemplate("GamePlayer", BuildPlayerObject, Lifetime::Session);

@@ -6,6 +6,7 @@ namespace quibbet {
 
 void Intro::OnStart() {
   engine().preferences().SetInt("HostLeave", 0);
+  player = object().Get<VideoPlayer>();
   Start(LoadMenu());
 }
 

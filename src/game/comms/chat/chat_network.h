@@ -4,17 +4,26 @@
 #include <vector>
 
 #include "engine/net/network_behaviour.h"
+#include "engine/ui/text_input.h"
 #include "game/prelude.h"
 
 namespace quibbet {
 
+class ChatArayuz;
+
 /// A participant's text chat, on the player object. The server masks banned words and passes each message on
-/// to everyone. It holds nothing of the panel, which changes with the scene and may be missing.
+/// to everyone. The panel changes with the scene and may be missing, so it is looked up before each use.
 class ChatNetwork : public NetworkBehaviour {
  public:
   ServerCall<std::string> CmdSendMessage{Number(0), &ChatNetwork::OnSendMessage};
   ObserversCall<std::string> RpcHandleMessage{Number(1), &ChatNetwork::OnHandleMessage};
 
+  // The panel's members, as last looked up.
+  Handle<Text> chatText;
+  Handle<TextInput> inputField;
+  Handle<Object> canvas;
+  /// A typed message is being sent.
+  bool chaton = false;
   /// Entries between commas. Left empty, it is the built-in list.
   std::string bannedwords;
 
@@ -32,8 +41,11 @@ class ChatNetwork : public NetworkBehaviour {
   void OnSendMessage(const std::string& message);
   void OnHandleMessage(const std::string& message);
   bool IsLocalHuman() const;
+  ChatArayuz* FindPanel();
+  Routine CloseTimer();
 
   std::vector<std::string> bannedwordsarray;
+  RoutineId closing_{};
 };
 
 }  // namespace quibbet

@@ -1,5 +1,7 @@
 #include "game/frontend/settings/dynamic_resolution_manager.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 
@@ -17,7 +19,8 @@ void DynamicResolutionManager::OnStart() {
   const auto& screen = engine().Service<Screen>();
   if (engine().config().developmentBuild) {
     const glm::ivec2 size = glm::ceil(Vec2(screen.display.width, screen.display.height) * screen.bufferScale);
-    screenText = fmt::format("Scale: {:.3f}x{:.3f}\nResolution: {}x{}\n", scale_.x, scale_.y, size.x, size.y);
+    screenText =
+        fmt::format("Scale: {:.3f}x{:.3f}\nResolution: {}x{}\n", m_widthScale, m_heightScale, size.x, size.y);
   }
   if (!screen.suppliesFrameTimings) {
     SetEnabled(false);
@@ -40,27 +43,29 @@ void DynamicResolutionManager::OnDestroy() {
 }
 
 void DynamicResolutionManager::Rescale() {
-  const Vec2 before = scale_;
-  const Vec2 step(scaleWidthIncrement, scaleHeightIncrement);
-  if (gpuFrameTime_ <= kFastFrame) {
-    scale_ = glm::min(scale_ + step, {maxResolutionWidthScale, maxResolutionHeightScale});
-  } else if (gpuFrameTime_ >= kSlowFrame) {
-    scale_ = glm::max(scale_ - step, {minResolutionWidthScale, minResolutionHeightScale});
+  const Vec2 before(m_widthScale, m_heightScale);
+  if (m_gpuFrameTime <= kFastFrame) {
+    m_widthScale = std::min(m_widthScale + scaleWidthIncrement, maxResolutionWidthScale);
+    m_heightScale = std::min(m_heightScale + scaleHeightIncrement, maxResolutionHeightScale);
+  } else if (m_gpuFrameTime >= kSlowFrame) {
+    m_widthScale = std::max(m_widthScale - scaleWidthIncrement, minResolutionWidthScale);
+    m_heightScale = std::max(m_heightScale - scaleHeightIncrement, minResolutionHeightScale);
   }
-  if (scale_ != before) {
-    engine().Service<Screen>().bufferScale = scale_;
+  if (const Vec2 scale(m_widthScale, m_heightScale); scale != before) {
+    engine().Service<Screen>().bufferScale = scale;
   }
 }
 
 void DynamicResolutionManager::DetermineResolution() {
-  if (++frameCount_ <= kNumFrameTimings) {
+  if (++m_frameCount <= kNumFrameTimings) {
     return;
   }
   const std::span<const FrameTiming> timings = engine().Service<Screen>().frameTimings();
   if (timings.size() >= kNumFrameTimings) {
-    gpuFrameTime_ = timings.front().gpu;
+    m_gpuFrameTime = timings.front().gpu;
+    m_cpuFrameTime = timings.front().cpu;
   } else if (engine().config().developmentBuild) {
-    LogInfo("Skipping frame {}, didn't get enough frame timings.", frameCount_);
+    LogInfo("Skipping frame {}, didn't get enough frame timings.", m_frameCount);
   }
 }
 

@@ -28,9 +28,12 @@ class DynamicResolutionManager : public Component {
   void Rescale();
   void DetermineResolution();
 
-  Vec2 scale_{1};
-  std::uint32_t frameCount_ = 0;
-  double gpuFrameTime_ = 0;  // milliseconds
+  float m_widthScale = 1;
+  float m_heightScale = 1;
+  std::uint32_t m_frameCount = 0;
+  // The latest frame's, in milliseconds.
+  double m_gpuFrameTime = 0;
+  double m_cpuFrameTime = 0;
 };
 
 }  // namespace quibbet

@@ -43,6 +43,12 @@ class UpdateGamePreferencesAcrossScenes : public Component {
 
   void LoadPrefs();
 
+  // Where the indices would be applied. The quality level alone decides the picture.
+  void UpdateQuality() {}
+  void LightSettings() {}
+  void SetAntiAliasing(int /*antiAliasingIndex*/) {}
+  void SetAntiAliasingQuality(int /*antiAliasingQualityIndex*/, int /*antiAliasingIndex*/) {}
+
  private:
   void OnStart() override { LoadPrefs(); }
 };

@@ -26,10 +26,13 @@ class PlayerPreferences : public Component {
   void SaveMouseSensivity();
   /// Loads the stored sensitivity into its slider, which raises its event.
   void LoadPrefs();
+  /// There is nothing left to save: each control stores its value as it changes.
+  void SavePrefs() {}
 
  private:
   void OnAwake() override;
   void OnStart() override { SetMixer(); }
+  void OnQuit() override { SavePrefs(); }
 
   /// In the order of kVolumes.
   std::array<Slider*, 3> VolumeSliders() const;

@@ -33,6 +33,8 @@ void HorizontalSelector::Step(int by) {
 
 void SwitchHandler::OnAwake() {
   toggle = object().Get<Toggle>();
+  backgroundImage = HandleImage->object().parent()->Get<Image>();
+  handleImage = HandleImage->object().Get<Image>();
   destination_ = handlePosition = HandleImage->anchoredPosition;
   toggle->onValueChanged.Add(*this, [this](bool on) { OnSwitch(on); });
   if (toggle->isOn()) {

@@ -39,6 +39,9 @@ class SwitchHandler : public Component {
   float AnimationSpeed = 0.15f;  // seconds of travel
   Handle<RectTransform> HandleImage;
   Handle<Text> indicator;
+  // The handle's parent's image and its own, for a scene that wants to tint them.
+  Handle<Image> backgroundImage;
+  Handle<Image> handleImage;
   Handle<Toggle> toggle;
   Vec2 handlePosition{0};
 
