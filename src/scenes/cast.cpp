@@ -13,7 +13,8 @@ class ShowPuppet : public Component {
 
  private:
   void OnAwake() override {
-    engine().world().Build([this] { animator_ = BuildPuppet(object(), skin_, PuppetRole::Display).animator; });
+    engine().world().Build(
+        [this] { animator_ = BuildPuppet(object(), skin_, PuppetRole::Display).animator; });
   }
   void OnEnable() override { animator_->SetTrigger("Greet"); }
 

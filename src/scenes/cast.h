@@ -8,8 +8,8 @@ namespace quibbet::scenes {
 
 Sprite Portrait(int skin);
 
-/// A hidden child that holds a seated puppet, which greets whenever it is switched on. The puppet is only built
-/// when it is first shown.
+/// A hidden child that holds a seated puppet, which greets whenever it is switched on. The puppet is only
+/// built when it is first shown.
 Object& AddShowPuppet(Object& parent, int skin);
 
 }  // namespace quibbet::scenes

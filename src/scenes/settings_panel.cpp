@@ -15,7 +15,8 @@ constexpr float kFastestLook = 100;
 Object& AddLine(Object& form, std::string_view icon, Words caption) {
   Object& line = AddGroup(form, "Line", Sized(690, kTouchSize));
   AddPicture(line, "Icon", At(anchor::kLeft, {0, 0}, {38, 38}), Icon(icon), palette::kBrass);
-  AddLabel(line, "Caption", Fill({54, 0, kControlWidth + 8, 0}), caption, Strong(26).Aligned(anchor::kLeft).OneLine());
+  AddLabel(line, "Caption", Fill({54, 0, kControlWidth + 8, 0}), caption,
+           Strong(26).Aligned(anchor::kLeft).OneLine());
   return line;
 }
 
@@ -25,7 +26,8 @@ Place ControlPlace() {
 
 void AddVolumes(Object& form, PlayerPreferences& preferences) {
   const auto add = [&](std::string name, std::string_view icon, Words caption, float loudest) -> Slider& {
-    Slider& slider = AddSlider(AddLine(form, icon, caption), std::move(name), ControlPlace(), kQuietest, loudest);
+    Slider& slider =
+        AddSlider(AddLine(form, icon, caption), std::move(name), ControlPlace(), kQuietest, loudest);
     slider.onValueChanged.Add(preferences, [&preferences](float) { preferences.SaveMusicSettings(); });
     return slider;
   };
@@ -44,12 +46,15 @@ void AddSensitivity(Object& form, PlayerPreferences& preferences) {
   Object& knob = slider.handle->object();
   auto& readout = line.Add<SliderText>();
   readout.slider = slider;
-  readout.sliderValue = AddLabel(knob, "Value", At(anchor::kTop, {0, 24}, {60, 26}), "", Strong(20).OneLine());
+  readout.sliderValue =
+      AddLabel(knob, "Value", At(anchor::kTop, {0, 24}, {60, 26}), "", Strong(20).OneLine());
 }
 
 void AddQuality(Object& form) {
-  Button& button = AddButton(AddLine(form, "gear", strings::kQuality), "qualityBtn", ControlPlace(), "", Tone::Secondary);
-  AddPicture(button.object(), "Icon", At(anchor::kRight, {-20, 1}, {30, 30}), Icon("refresh"), palette::kGold);
+  Button& button =
+      AddButton(AddLine(form, "gear", strings::kQuality), "qualityBtn", ControlPlace(), "", Tone::Secondary);
+  AddPicture(button.object(), "Icon", At(anchor::kRight, {-20, 1}, {30, 30}), Icon("refresh"),
+             palette::kGold);
   auto& options = button.object().Add<Options>();
   options.QualityText = button.object().Require("Label").Get<Text>();
   for (const Translated& name : strings::kQualityLevels) {
