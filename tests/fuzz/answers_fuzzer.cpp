@@ -25,8 +25,8 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   };
 
   auto& edition = game.world().Create("ExamplePelta").Add<ExamplePelta>();
-  auto& banner =
-      scenes::AddPromotionBanner(scenes::AddCanvas(game.world(), "Canvas"), scenes::Sized(300, 90));
+  auto& banner = scenes::AddPromotionBanner(scenes::AddCanvas(game.world(), "Canvas"), scenes::Sized(300, 90),
+                                            scenes::Fill());
   game.world().Wake();
   edition.GetIP0();
   edition.GetIP1();
