@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -94,6 +95,9 @@ TEST(LevelsTest, TitlesBeginAtTheirThresholds) {
   EXPECT_EQ(ProgressAt(1000), (LevelProgress{Levels::Rookie, 500}));
   EXPECT_EQ(ProgressAt(3999), (LevelProgress{Levels::SilverTonguedDevil, 1}));
   EXPECT_EQ(ProgressAt(4000), (LevelProgress{Levels::MasterofDeception, 0}));
+  EXPECT_EQ(ProgressAt(-100), (LevelProgress{Levels::TruthTeller, 1100}));
+  EXPECT_EQ(ProgressAt(std::numeric_limits<int>::min()),
+            (LevelProgress{Levels::TruthTeller, std::numeric_limits<int>::max()}));
 }
 
 TEST(AdsCodeTest, EachPositionAnswersOneQuestion) {

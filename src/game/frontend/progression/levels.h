@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace quibbet {
 
@@ -27,10 +30,13 @@ struct LevelProgress {
   bool operator==(const LevelProgress&) const = default;
 };
 
+/// A negative experience, which only an edited save file holds, is that much further from the next title.
 constexpr LevelProgress ProgressAt(int xp) {
   for (int next = 1; next < kLevelCount; ++next) {
     if (xp < kLevelThresholds[next]) {
-      return {static_cast<Levels>(next - 1), kLevelThresholds[next] - (xp > 0 ? xp : 0)};
+      const std::int64_t needs = std::int64_t{kLevelThresholds[next]} - xp;
+      return {static_cast<Levels>(next - 1),
+              static_cast<int>(std::min<std::int64_t>(needs, std::numeric_limits<int>::max()))};
     }
   }
   return {Levels::MasterofDeception, 0};
