@@ -1,0 +1,143 @@
+#include "game/table/char_controller.h"
+#include "match.h"
+#include "support/player_input.h"
+
+namespace quibbet {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(TableFrameworkTest, SeatsLieRoundTheTableAndMyselfIsSeatZero) {
+  const struct {
+    int seat;
+    int myself, forward, left, right;
+  } rows[] = {{0, 0, 2, 3, 1}, {1, 0, 3, 0, 2}, {2, 0, 0, 1, 3},
+              {3, 0, 1, 2, 0}, {4, 0, 0, 0, 0}, {-1, 0, 0, 0, 0}};
+  for (const auto& row : rows) {
+    EXPECT_THAT(
+        (std::array{GetTargetSlot(row.seat, Targets::myself), GetTargetSlot(row.seat, Targets::forward),
+                    GetTargetSlot(row.seat, Targets::left), GetTargetSlot(row.seat, Targets::right)}),
+        ElementsAre(row.myself, row.forward, row.left, row.right))
+        << "seen from seat " << row.seat;
+  }
+  EXPECT_EQ(GetTargetSlot(1, static_cast<Targets>(7)), 0);
+}
+
+TEST(TableFrameworkTest, ALookAngleWrapsOnceAndThenKeepsToItsLimits) {
+  const struct {
+    float angle, expected;
+  } rows[] = {{370, 10}, {-370, -10}, {750, 90}, {-100, -90}, {45, 45}, {360, 90}};
+  for (const auto& row : rows) {
+    EXPECT_FLOAT_EQ(ClampAngle(row.angle, -90, 90), row.expected) << row.angle;
+  }
+}
+
+// Before the deal nobody holds the turn, so the server's lookups can be tried on the real seats.
+TEST(TableFrameworkTest, TheTurnGoesToTheNextSeatInPlayAndToTheActiveSeatLast) {
+  Match m(GameMode::QuibbetsDeck);
+  Manager& manager = m.manager();
+  std::array<PlayerStats*, kSeatCount> seats{};
+  for (int slot = 0; slot < kSeatCount; ++slot) {
+    seats[slot] = manager.GetTargetPlayer(slot, false);
+  }
+  const struct {
+    std::string_view what;
+    int active;
+    std::vector<int> dead, finished, gone;
+    int expected;  // -1: nobody
+  } cases[] = {
+      {"the next seat", 0, {}, {}, {}, 1},
+      {"past the dead", 1, {2}, {}, {}, 3},
+      {"past the finished, round the table", 2, {}, {3}, {}, 0},
+      {"past empty seats", 3, {}, {}, {0, 1}, 2},
+      {"the only one in play gets it back", 2, {0, 1}, {3}, {}, 2},
+      {"nobody in play", 1, {0, 2}, {1, 3}, {}, -1},
+      {"nobody alive", 1, {0, 1, 2, 3}, {}, {}, -1},
+  };
+  for (const auto& each : cases) {
+    for (int slot = 0; slot < kSeatCount; ++slot) {
+      PlayerStats& stats = *seats[slot];
+      stats.object().SetTag(std::string(kPlayerTag));
+      stats.HaveTurn = false;
+      stats.Dead = std::ranges::count(each.dead, slot) > 0;
+      stats.Fnished = std::ranges::count(each.finished, slot) > 0;
+    }
+    for (const int slot : each.gone) {
+      seats[slot]->object().SetTag("");
+    }
+    manager.ActivePlayerSlot = each.active;
+    manager.CountDown = 3;
+
+    manager.GiveTurn();
+    std::vector<int> holders;
+    for (const PlayerStats* stats : manager.Players()) {
+      if (stats->HaveTurn) {
+        holders.push_back(stats->Slot);
+      }
+    }
+    EXPECT_EQ(holders, each.expected < 0 ? std::vector<int>{} : std::vector{each.expected}) << each.what;
+    EXPECT_EQ(manager.ActivePlayerSlot, each.expected < 0 ? each.active : each.expected) << each.what;
+    EXPECT_EQ(manager.CountDown, Manager::kTurnSeconds) << each.what;
+  }
+}
+
+TEST(TableFrameworkTest, TheCountdownRunsForTheHolderAndRestartsOnlyWhenASeatGainsTheTurn) {
+  Match m(GameMode::QuibbetsDeck);
+  Manager& manager = m.manager();
+  PlayerStats& human = m.stats(0);
+  manager.ActivePlayerSlot = human.Slot;
+  manager.CountDown = 12;
+  m.Step();
+  EXPECT_EQ(manager.CountDown, Manager::kTurnSeconds) << "the active seat does not hold the turn";
+
+  human.HaveTurn = true;
+  m.StepSeconds(1);
+  EXPECT_NEAR(manager.CountDown, Manager::kTurnSeconds - 1, 0.02);
+  human.HaveTurn = true;  // it holds the turn already
+  m.StepSeconds(1);
+  EXPECT_NEAR(manager.CountDown, Manager::kTurnSeconds - 2, 0.02);
+
+  human.HaveTurn = false;
+  manager.CountDown = 5;
+  human.HaveTurn = true;
+  EXPECT_EQ(manager.CountDown, Manager::kTurnSeconds) << "every peer restarts its own copy";
+}
+
+TEST(TableFrameworkTest, APlateShowsTheLevelAndElevenCharactersAndHidesOverTheOwnHeadAndTheWinner) {
+  Match m(GameMode::QuibbetsDeck);
+  m.Step();
+  const auto plate = [&](int player) { return PanelOf(m.stats(player).NameText).active(); };
+  EXPECT_FALSE(plate(0)) << "the human's own";
+  EXPECT_TRUE(plate(1) && plate(2) && plate(3)) << "the bots'";
+
+  const int level = m.SeatOf<CharController>(1).level;
+  for (const auto& [name, shown] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"Elevenchars", "Elevenchars"}, {"Twelve chars", "Twelve char"}, {"<sprite=3>X", "<sprite=3>X"}}) {
+    m.stats(1).PlayerName = name;
+    m.Step();
+    EXPECT_EQ(m.stats(1).NameText->text(), fmt::format("<sprite={}>{}", level, shown));
+  }
+  EXPECT_THAT(support::ShownTexts(m.host()), testing::Contains("\uFFFC<sprite=3>X"))
+      << "the emblem, then a typed tag as typed";
+
+  m.stats(2).Winner = true;
+  m.Step();
+  EXPECT_FALSE(plate(2));
+  EXPECT_TRUE(plate(1));
+}
+
+TEST(TableFrameworkTest, ASubtitleLastsTwoSecondsFromTheLatestLine) {
+  Match m(GameMode::QuibbetsDeck);
+  Manager& manager = m.manager();
+  manager.ShowSubtitle("first");
+  m.StepSeconds(1.5);
+  manager.ShowSubtitle("second");
+  EXPECT_EQ(manager.Subtitle->text(), "(second)");
+  m.StepSeconds(1.9);
+  EXPECT_EQ(manager.Subtitle->text(), "(second)") << "the first line's clearing was called off";
+  m.StepSeconds(0.2);
+  EXPECT_EQ(manager.Subtitle->text(), "");
+}
+
+}  // namespace
+}  // namespace quibbet
