@@ -1,3 +1,4 @@
+#include "game/frontend/progression/database_manager.h"
 #include "game/table/char_controller.h"
 #include "match.h"
 #include "support/player_input.h"
@@ -137,6 +138,19 @@ TEST(TableFrameworkTest, ASubtitleLastsTwoSecondsFromTheLatestLine) {
   EXPECT_EQ(manager.Subtitle->text(), "(second)") << "the first line's clearing was called off";
   m.StepSeconds(0.2);
   EXPECT_EQ(manager.Subtitle->text(), "");
+}
+
+TEST(TableFrameworkTest, TheWinnersBannerComesTwoSecondsLaterWithTheEmblemOfTheirLevel) {
+  Match m(GameMode::QuibbetsDeck);
+  m.host().Get<DatabaseManager>()->xp = kLevelThresholds[3];
+  m.Step();
+  m.stats(0).Winner = true;
+  const Manager& manager = m.manager();
+  m.ExpectSchedule({{"the banner", 2, 3, [&] { return manager.XPWin->active(); }}});
+  EXPECT_EQ(manager.XPText->text(), m.stats(0).PlayerName.value());
+  for (int level = 0; level < kLevelCount; ++level) {
+    EXPECT_EQ(manager.XPWin->Child(level)->active(), level == 3) << level;
+  }
 }
 
 }  // namespace
