@@ -108,6 +108,7 @@ TEST(AdsCodeTest, EachPositionAnswersOneQuestion) {
       {"7TTTT", {120, Panel, true, 免广广广, true, 0}},
       {"6ttctnobanner", {360, Panel, true, 广广广广, false, 1}},
       {"0fxbtNOBANNERreview", {60, None, false, 免广免广, false, 3}},
+      {"4afdfNOBANNER", {240, Direct, false, 免广广广, false, 0}},
       {"1t", {120, Panel, false, 免免免免, false, 0}},
       {"", {240, Direct, false, 免免免免, false, 0}},
   };
