@@ -28,14 +28,14 @@ void CharController::OnStartClient() {
 void CharController::OnStopClient() {
   // The object lasts until the end of the frame, and a turn given to it meanwhile would be lost with it.
   object().SetTag("");
-  if (isServer() && (playerStats->HaveTurn || OwesTheTurn())) {
+  if (isServer() && manager && (playerStats->HaveTurn || OwesTheTurn())) {
     playerStats->HaveTurn = false;
     manager->GiveTurn();
   }
 }
 
 void CharController::OnGiveTurn() {
-  if (OwesTheTurn()) {
+  if (manager && OwesTheTurn()) {
     manager->GiveTurn();
   } else {
     LogWarning("Dropped: seat {} has no turn to pass.", playerStats->Slot.value());
@@ -47,6 +47,9 @@ bool CharController::IsOfflineBot() const {
 }
 
 void CharController::OnUpdate() {
+  if (!manager) {
+    return;  // a host may spawn a seat outside its table, where it has no match to play
+  }
   UpdateCall();
   if (isOwner()) {
     UpdateOnOwner();

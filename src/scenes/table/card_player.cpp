@@ -15,7 +15,9 @@ float SettleShare(const Object& card) {
 void AddSelectionMarks(Card& card, const PlayerStats& stats) {
   Object& top = AddWorldCanvas(card.object(), "Marks", {-0.02f, 0.075f, 0});
   ShowIf(top, [&stats] {
-    return stats.IsLocalHuman() && stats.HaveTurn && !Manager::Instance()->DovavGame->roundClosed();
+    const Manager* manager = Manager::Instance();
+    return stats.IsLocalHuman() && stats.HaveTurn && manager && manager->DovavGame &&
+           !manager->DovavGame->roundClosed();
   });
   Object& arrow =
       AddPicture(top, "Cursor", At(anchor::kBottom, {0, 10}, Vec2(38)), Art("round_secondary")).object();
@@ -132,7 +134,10 @@ void BuildCardPlayer(Object& root, int skin) {
   AddWinnersCards(seat, player);
 
   player.KartKafaSprite = AddTurnMarker(seat);
-  ShowIf(*player.KartKafaSprite, [] { return !Manager::Instance()->DovavGame->roundClosed(); });
+  ShowIf(*player.KartKafaSprite, [] {
+    const Manager* manager = Manager::Instance();
+    return manager != nullptr && manager->DovavGame && !manager->DovavGame->roundClosed();
+  });
   player.RoundText = AddPullCount(seat);
   player.revolver = AddRevolver(seat);
   SoundTheCues(*seat.puppet.cues, *player.revolver);

@@ -28,7 +28,9 @@ FaceRow AddFaceRow(const Seat& seat, std::string name) {
 void DimUncounted(const FaceRow& row, DiceGamePlay& player) {
   for (int i = 0; i < kDicePerSeat; ++i) {
     DimUnless(row.faces[i]->object(), [&player, die = player.dicerenders[i]] {
-      return !player.playerStats->Show || die->Face == Manager::Instance()->DiceGame->LastDice;
+      const Manager* manager = Manager::Instance();
+      return !player.playerStats->Show || manager == nullptr || !manager->DiceGame ||
+             die->Face == manager->DiceGame->LastDice;
     });
   }
 }

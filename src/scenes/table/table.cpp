@@ -40,11 +40,13 @@ bool IsLocalTurn(Manager& manager) {
 }
 
 bool IsSpectating() {
-  return Manager::Instance()->SpectatorCameraParrent->active();
+  const Manager* manager = Manager::Instance();
+  return manager != nullptr && manager->SpectatorCameraParrent && manager->SpectatorCameraParrent->active();
 }
 
 bool IsDying() {
-  const PlayerStats* seat = Manager::Instance()->GetLocalPlayer();
+  Manager* manager = Manager::Instance();
+  const PlayerStats* seat = manager != nullptr ? manager->GetLocalPlayer() : nullptr;
   return seat != nullptr && seat->Dead && !IsSpectating();
 }
 

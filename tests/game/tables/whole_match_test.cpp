@@ -1,9 +1,13 @@
 #include "autoplay/autopilot.h"
 #include "autoplay/match_watcher.h"
+#include "engine/anim/animator.h"
+#include "engine/net/network_manager.h"
+#include "engine/ui/draw_list.h"
 #include "game/frontend/progression/database_manager.h"
 #include "game/session/custom_network_manager.h"
 #include "game/session/player_object_controller.h"
 #include "game/session/scene_names.h"
+#include "game/tables/card/card.h"
 #include "game/tables/card/dovav_game_play.h"
 #include "game/tables/dice/dice_game_play.h"
 #include "match.h"
@@ -135,6 +139,27 @@ TEST(MatchWatcherTest, NamesTheInvariantThatIsBroken) {
   for (const auto& each : cases) {
     Match match(each.table);
     EXPECT_THAT(PlayOut(match, [&] { each.meddle(match); }), HasSubstr(each.complaint));
+  }
+}
+
+// A host may spawn a seat of any table into a scene that has no table, and the guest must live with it.
+TEST(WholeMatchTest, ASeatWithNoTableAroundItUpdatesAndDrawsWithoutOne) {
+  for (const char* seatTemplate : {"CardPlayer0", "DicePlayer3", "RoulettePlayer5"}) {
+    SCOPED_TRACE(seatTemplate);
+    support::TempDir folder;
+    support::TestEngine game({.dataDir = folder.path()});
+    scenes::SetUpGame(game);
+    ASSERT_TRUE(game.StepUntil([&] { return game.scenes().active() == kMenuScene; }));
+    NetworkManager& network = *NetworkManager::Instance();
+    Object& seat = network.Instantiate(network.RequireTemplate(seatTemplate));
+    for (Card* card : seat.GetInTree<Card>()) {
+      card->cardtype = kKing;
+      card->SetCard();
+    }
+    game.StepFrames(3);
+    ApplyPoses(game);
+    BuildDrawList(game);
+    EXPECT_EQ(Manager::Instance(), nullptr);
   }
 }
 

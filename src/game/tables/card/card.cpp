@@ -5,8 +5,9 @@
 namespace quibbet {
 
 void Card::SetCard() {
-  if (IsCardType(cardtype)) {
-    renderer->SetMesh(Manager::Instance()->DovavGame->FaceOf(cardtype));
+  const Manager* manager = Manager::Instance();
+  if (IsCardType(cardtype) && manager && manager->DovavGame) {
+    renderer->SetMesh(manager->DovavGame->FaceOf(cardtype));
   }
   hasHighlightEffect = static_cast<bool>(highlightEffect);
 }
@@ -23,11 +24,12 @@ void Card::OnUpdate() {
   if (activecard) {
     return;
   }
-  if (seat_->isOwner()) {
+  // A card that a peer spawned outside a table has no table's blurred faces to borrow.
+  const Manager* manager = Manager::Instance();
+  if (!seat_ || seat_->isOwner() || !manager) {
     renderer->SetMaterial(Selected ? parlak : normal);
   } else {
-    const Manager& manager = *Manager::Instance();
-    renderer->SetMaterial(Selected ? manager.parlakblurlu : manager.normalblurlu);
+    renderer->SetMaterial(Selected ? manager->parlakblurlu : manager->normalblurlu);
   }
 }
 

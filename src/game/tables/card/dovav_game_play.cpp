@@ -83,6 +83,9 @@ void DovavGamePlay::SetLooking(bool look) {
 }
 
 void DovavGamePlay::OnLateUpdate() {
+  if (!manager) {
+    return;
+  }
   AILogic();
   if (CallLiarTriggerColdDownTimer > 0) {
     CallLiarTriggerColdDownTimer -= clock().delta();

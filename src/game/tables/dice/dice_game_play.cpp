@@ -34,6 +34,9 @@ void DiceGamePlay::UpdateCall() {
 }
 
 void DiceGamePlay::OnLateUpdate() {
+  if (!manager) {
+    return;
+  }
   AILogic();
   if (playerStats->IsLocalHuman()) {
     ShowLiarButton(*manager->diceModeXBtn, *manager->diceModeXBtnText,

@@ -62,7 +62,9 @@ void BodySplitter::Kill() {
   if (seat_->isOwner()) {
     seat_->animator->SetBool("DEAD", true);
     seat_->animator->SetLayerWeight(kDeathLayer, 1);
-    Manager::Instance()->DeathAnim->SetActive(true);
+    if (Manager* manager = Manager::Instance(); manager != nullptr && manager->DeathAnim) {
+      manager->DeathAnim->SetActive(true);
+    }
     MoveToLayer(head, kOwnHeadLayer);
     Cameraa->SetParent(&head);
   }
