@@ -22,6 +22,13 @@ TEST(CardRulesTest, FourHandsShareOutTheWholeDeck) {
     std::ranges::copy(DrawHand(deck, random), std::back_inserter(dealt));
   }
   EXPECT_THAT(dealt, UnorderedElementsAreArray({1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4}));
+
+  // Numbers outside the deck fall to the first and the last type.
+  const int numbers[] = {0, 6, 7, 12, 13, 18, 19, 20, 21};
+  const int types[] = {kKing, kKing, kQueen, kQueen, kAce, kAce, kJoker, kJoker, kJoker};
+  for (int i = 0; i < std::ssize(numbers); ++i) {
+    EXPECT_EQ(getcardnumber(numbers[i]), types[i]) << "card number " << numbers[i];
+  }
 }
 
 TEST(CardRulesTest, OnlyACardThatIsNeitherTheTableCardNorAJokerIsALie) {
@@ -46,6 +53,27 @@ TEST(CardRulesTest, TheBotsOddsAreThoseOfDrawingAMatchFromTheUnseenCards) {
   EXPECT_FLOAT_EQ(Calculate(pool, 2, kKing), 84.0f / 105);
   EXPECT_FLOAT_EQ(Calculate(pool, 3, kKing), 420.0f / 455);
   EXPECT_TRUE(std::isnan(Calculate(std::span(pool).first(2), 3, kKing)));
+
+  const std::vector<int> thin = {kQueen, kJoker, kAce, kAce, kAce, kAce, kKing, kKing, kKing, kKing};
+  EXPECT_FLOAT_EQ(Calculate(thin, 3, kQueen), 64.0f / 120);
+  const struct {
+    int n, k;
+    std::int64_t ways;
+  } choices[] = {{5, 7, 0}, {5, 0, 1}, {5, 5, 1}, {15, 3, 455}, {20, 10, 184'756}};
+  for (const auto& c : choices) {
+    EXPECT_EQ(Combination(c.n, c.k), c.ways) << c.n << " choose " << c.k;
+  }
+}
+
+TEST(CardRulesTest, AClaimIsReadAsItsCountAndTheTableCardsName) {
+  const struct {
+    int count, tableCard;
+    std::string_view label;
+  } cases[] = {{1, kAce, "ACE"},     {3, kAce, "ACES"},    {1, kQueen, "QUEEN"}, {2, kKing, "KINGS"},
+               {0, kQueen, "KINGS"}, {1, kJoker, "KINGS"}, {2, 0, "KINGS"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ClaimLabel(c.count, c.tableCard), c.label) << c.count << " of " << c.tableCard;
+  }
 }
 
 TEST(CardRulesTest, ABotThrowsOneToThreeDifferentCardsAndBluffsAtItsRate) {

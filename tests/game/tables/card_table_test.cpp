@@ -101,6 +101,7 @@ TEST(CardTableTest, AThrowAndAFatalCallKeepTheirSchedules) {
   EXPECT_EQ(seen.OpenCards[0]->renderer->materials().front(), seen.green);
   EXPECT_EQ(seen.OpenCards[1]->renderer->materials().front(), seen.red);
   EXPECT_FALSE(seen.OpenCards[2]->shown() || m.seat(0, 2).HaveCards);
+  EXPECT_FALSE(m.seat(0, 2).revolver->Gun->active()) << "the dead put the gun away on every peer";
 
   const auto& cameras = m.manager().SpectatorCameraParrent->children();
   m.Press(0, {kPreviousCameraButton, kNextCameraButton});
