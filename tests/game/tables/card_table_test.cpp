@@ -139,6 +139,22 @@ TEST(CardTableTest, ThreeCardsCanBeChosenAndTheTimeOutThrowsForAPlayerWhoDoesNot
   EXPECT_EQ(m.TakeWarnings(), 0);
 }
 
+TEST(CardTableTest, OnlyTheOwnerSeesItsHandPlainlyAndTheRimFollowsTheCursor) {
+  CardMatch m({.humans = 2});
+  m.Open(0);
+  m.Press(0, {kSelectButton, kRightButton});
+  m.Step();  // the cursor's card takes its layer in the frame after the key
+  const DovavGamePlay& own = m.seat(0, 0);
+  EXPECT_EQ(own.Cards[0]->renderer->material(), own.Cards[0]->parlak);
+  EXPECT_EQ(own.Cards[1]->renderer->material(), own.Cards[1]->normal);
+  EXPECT_TRUE(own.Cards[1]->highlightEffect->highlighted && !own.Cards[0]->highlightEffect->highlighted);
+
+  const DovavGamePlay& seen = m.seat(0, 1);
+  for (const Handle<Card>& card : seen.Cards) {
+    EXPECT_EQ(card->renderer->material(), m.manager(1).normalblurlu) << "the choice does not travel";
+  }
+}
+
 TEST(CardTableTest, APlayedOutHandIsSafeUnlessOnlyOneOpponentIsLeftToCallIt) {
   CardMatch m({.humans = 3});
   m.Open(1);
