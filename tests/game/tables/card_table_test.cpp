@@ -114,6 +114,35 @@ TEST(CardTableTest, AThrowAndAFatalCallKeepTheirSchedules) {
   EXPECT_EQ(career.Loses, 1) << "leaving adds no second loss";
 }
 
+TEST(CardTableTest, ASurvivedThirdPullKeepsItsSchedule) {
+  CardMatch m({.humans = 2});
+  m.Open(0);
+  m.own(1).SetCurrentrevoler(2);
+  m.Throw(0, 1);  // a Queen at a Queen's table, so the caller loses
+  m.Call(1);
+  m.Await("the revolver", [&] { return m.own(1).animator->GetBool("Roulet"); });
+  const DovavGamePlay& heard = m.seat(1);
+  const auto says = [&heard](const std::vector<AudioClipRef>& lines) -> Condition {
+    return [&heard, &lines] {
+      return heard.voicesource->isPlaying() &&
+             std::ranges::find(lines, heard.voicesource->clip) != lines.end();
+    };
+  };
+  bool paused = false;
+  m.ExpectSchedule({
+      {"the music gives way", 0, 1, [&] { return paused = m.manager().MusicSfx->paused(); }},
+      {"the line before the shot", 4, 1, says(heard.BeforeFire)},
+      {"the pull", 7, 0,
+       [&] { return m.own(1).currentrevoler == 3 && !m.own(1).animator->GetBool("Roulet"); }},
+      {"the own revolver's display", 7.3, 1,
+       [&] { return m.referee(1).revolverUIanimator->GetInteger("Revolver") == 3; }},
+      {"the line of relief", 8.3, 1, says(heard.AfterEmpty)},
+      {"the music again", 10, 1, [&] { return paused && !m.manager().MusicSfx->paused(); }},
+  });
+  EXPECT_EQ(m.seat(1).RoundText->text(), "(3|6)");
+  EXPECT_FALSE(m.stats(1).Dead);
+}
+
 TEST(CardTableTest, ThreeCardsCanBeChosenAndTheTimeOutThrowsForAPlayerWhoDoesNot) {
   CardMatch m({.humans = 2});
   m.Open(0);
