@@ -143,6 +143,25 @@ TEST(CardTableTest, ASurvivedThirdPullKeepsItsSchedule) {
   EXPECT_FALSE(m.stats(1).Dead);
 }
 
+TEST(CardTableTest, AClaimOfThreeDrawsARemarkFromTheNextSeatHeardByAll) {
+  CardMatch m({.humans = 3});
+  m.Open(0);
+  const auto remarking = [&](int player, int seenBy) {
+    const DovavGamePlay& seat = m.seat(player, seenBy);
+    return seat.voicesource->isPlaying() &&
+           std::ranges::find(seat.ThreeCards, seat.voicesource->clip) != seat.ThreeCards.end();
+  };
+  m.Press(0, {kSelectButton, kRightButton, kSelectButton, kRightButton, kSelectButton, kPlayButton});
+  m.AwaitTurnOf(1);
+  m.ExpectSchedule({{"the remark", 2, 1, [&] { return remarking(1, 2); }}});
+  EXPECT_TRUE(remarking(1, 0));
+
+  m.Throw(1, 2);
+  for (int frame = 0; frame < 180; ++frame, m.Step()) {
+    ASSERT_FALSE(remarking(2, 0)) << "a claim of two makes none";
+  }
+}
+
 TEST(CardTableTest, ThreeCardsCanBeChosenAndTheTimeOutThrowsForAPlayerWhoDoesNot) {
   CardMatch m({.humans = 2});
   m.Open(0);
