@@ -95,6 +95,45 @@ TEST(DiceTableTest, OnesAreNotWildAndTheSeatAfterTheCallerOpensAfterADeath) {
   EXPECT_FALSE(m.referee().BetPlaced) << "nor bid";
 }
 
+// Each player watches the other from a peer of its own, which knows only what reaches it.
+TEST(DiceTableTest, AnotherPeerSeesTheDiceTheTallyAndTheBottles) {
+  DiceMatch m({.humans = 2});
+  m.Open(0);
+  const DiceGamePlayManager& seen = m.referee(1);
+  m.StepSeconds(1.5);  // the dice are out of sight while the cup shakes
+  const Dice& four = *m.seat(0, 1).dicerenders[2];
+  EXPECT_NEAR(std::abs(glm::dot(four.object().localRotation(), FromEuler({-90, 0, 0}))), 1, 1e-5);
+  EXPECT_EQ(four.dice->sprite, four.DiceIcons[3]);
+
+  m.Place(0, {2, 4});
+  m.Call(1);
+  m.Await("the first seat", [&] { return seen.CheckingLiar && !seen.LastShowsName.value().empty(); });
+  EXPECT_EQ(seen.TotalingText->text(), "1x");
+  EXPECT_EQ(seen.TotalingText->style.color, (Color{1, 0, 0}));
+  EXPECT_EQ(seen.ShowsDiceCount->text(), "1x");
+  EXPECT_TRUE(seen.Totaling->object().Child(0)->active());
+  m.Await("the second seat", [&] { return seen.TotalCount == 2; });
+  EXPECT_EQ(seen.TotalingText->style.color, (Color{0, 1, 0}));
+
+  m.Await("the judgement", [&] { return m.stats(1, 1).Health == 2; });
+  m.Settle();
+  const DiceGamePlay& loser = m.seat(1, 0);
+  EXPECT_TRUE(loser.Zehir1->active() && loser.Zehir2->active());
+  m.AwaitNextRound();
+  for (const int each : {0, 1}) {
+    m.own(each).SetServerDiceValues({5, 5, 5, 5, 5});
+  }
+  m.Place(1, {2, 3});
+  m.Call(0);
+  m.Await("a seat with none", [&] { return seen.CheckingLiar && !seen.LastShowsName.value().empty(); });
+  EXPECT_EQ(seen.ShowsDiceCount->text(), "无 ");
+
+  m.stats(1).Health = 1;
+  m.Settle();
+  EXPECT_FALSE(loser.Zehir1->active());
+  EXPECT_TRUE(loser.Zehir2->active());
+}
+
 TEST(DiceTableTest, TheSelectionWrapsAndIsRaisedAndTheTimeOutBidsIt) {
   DiceMatch m({.humans = 2});
   m.Open(0);
