@@ -113,4 +113,10 @@ Object& AddVoiceSettings(Object& parent, const Place& place, Manager& match) {
   return column;
 }
 
+SteamVoiceChatPeer& AddRemoteVoice(VoiceChatManager& list, std::string name) {
+  Object& voice = list.voicesparent->CreateChild(std::move(name));
+  voice.Add<AudioSource>();
+  return voice.Add<SteamVoiceChatPeer>();
+}
+
 }  // namespace quibbet::scenes

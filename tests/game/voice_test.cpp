@@ -171,7 +171,7 @@ TEST_F(VoiceTest, EachVoiceGetsARowThatSetsItsVolumeAndGoesWithIt) {
   OpenTable();
   VoiceChatManager& list = *engine.world().FindAll<VoiceChatManager>().at(0);
   AudioSource& leaving = list.voicesparent->CreateChild("First").Add<AudioSource>();
-  const AudioSource& staying = list.voicesparent->CreateChild("Second").Add<AudioSource>();
+  const AudioSource& staying = *scenes::AddRemoteVoice(list, "Second").object().Get<AudioSource>();
   list.Start(list.waitforstartgame());
   engine.StepSeconds(3.1);
   ASSERT_EQ(list.myprefabs.size(), 2);
@@ -182,6 +182,7 @@ TEST_F(VoiceTest, EachVoiceGetsARowThatSetsItsVolumeAndGoesWithIt) {
   engine.StepFrames();
   EXPECT_EQ(list.object().children().size(), 1);
 
+  EXPECT_TRUE(staying.isPlaying());  // the remote voice's stream, silent until packets come
   ASSERT_TRUE(Click(engine, "Volume"));
   EXPECT_NEAR(staying.volume, 0.5f, 0.01f);
   ASSERT_TRUE(Click(engine, "Mute"));
