@@ -30,10 +30,12 @@ class Probe : public NetworkBehaviour {
   std::vector<int> asked;
   std::vector<std::string> heard;
   Handle<Probe> pointedAt;
+  bool deaf = false;
   /// Outlives the probe, and so is the engine's.
   struct Farewells : std::vector<std::string> {};
 
  private:
+  bool TakesCalls() const override { return !deaf; }
   void OnStartClient() override { heard.push_back(fmt::format("start at {}", score.value())); }
   void OnStopClient() override { NoteStop("client"); }
   void OnStopServer() override { NoteStop("server"); }
@@ -177,6 +179,19 @@ TEST_F(Network, CallsGoOnlyWhereTheyMayAndTheTapSeesThem) {
   EXPECT_FALSE(probe.pointedAt || ProbeOn(other).pointedAt);
   EXPECT_THAT(tap.seen, ElementsAre("sent 2: 1 0 1 0 1 0 1 (0 asked)", "before 0: d8 4 (0 asked)",
                                     "after 0: d8 4 (1 asked)"));
+}
+
+TEST_F(Network, AComponentThatTakesNoCallsNowDropsThemAsBadMessages) {
+  Probe& probe = SpawnOwned();
+  ProbeOn(owner).deaf = true;
+  probe.tell("hello");
+  session.StepFrames(2);
+  ProbeOn(owner).deaf = false;
+  probe.tell("again");
+  session.StepFrames(2);
+  EXPECT_THAT(ProbeOn(owner).heard, ElementsAre("start at 0", "again at 0"));
+  EXPECT_THAT(ProbeOn(other).heard, ElementsAre("start at 0", "hello at 0", "again at 0"));
+  EXPECT_EQ(owner.warnings.size(), 1U);
 }
 
 TEST_F(Network, ObjectsStopWhileTheyCanStillBeFound) {

@@ -44,6 +44,9 @@ class NetworkBehaviour : public Component {
   NetworkObject* networkObject() const { return networkObject_.Get(); }
   /// The position among the networked components of that object.
   int componentIndex() const { return componentIndex_; }
+  /// Whether calls that arrive now are heard. One that cannot act outside the place it was made for, as when
+  /// a peer spawns it elsewhere, says no, and its calls are dropped like any other bad message.
+  virtual bool TakesCalls() const { return true; }
 
  protected:
   NetworkBehaviour();

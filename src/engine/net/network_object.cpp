@@ -31,7 +31,7 @@ NetworkBehaviour* NetworkObject::FindBehaviour(int index) const {
 
 CallBase* NetworkObject::FindCall(int index, int number) const {
   const NetworkBehaviour* behaviour = FindBehaviour(index);
-  return behaviour != nullptr ? At(behaviour->calls_, number) : nullptr;
+  return behaviour != nullptr && behaviour->TakesCalls() ? At(behaviour->calls_, number) : nullptr;
 }
 
 SyncBase* NetworkObject::FindVariable(int index, int number) const {

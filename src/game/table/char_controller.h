@@ -44,6 +44,9 @@ class CharController : public NetworkBehaviour {
   /// Adds this match's loss to the career, unless that has been done.
   void CountLoss();
 
+  /// A seat plays only at a table: one that a host spawned anywhere else hears no call.
+  bool TakesCalls() const override { return static_cast<bool>(manager); }
+
  protected:
   void OnAwake() override;
   void OnStopClient() override;
