@@ -101,6 +101,27 @@ TEST(DiceRulesTest, OnlyAHigherFaceMayRepeatTheStandingCount) {
   }
 }
 
+TEST(DiceRulesTest, TheSelectionKeysWrapAtTheEndsAndStepOntoTheRangeFromAnywhere) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  EXPECT_EQ(FaceUp(1), 2);
+  EXPECT_EQ(FaceUp(6), 1);
+  EXPECT_EQ(FaceDown(1), 6);
+  EXPECT_EQ(FaceDown(4), 3);
+  for (const int outside : {0, 7, kMax, kMin}) {
+    EXPECT_EQ(FaceUp(outside), 1) << outside;
+    EXPECT_EQ(FaceDown(outside), 6) << outside;
+  }
+  EXPECT_EQ(CountUp(3, 20), 4);
+  EXPECT_EQ(CountUp(20, 20), 1);
+  EXPECT_EQ(CountUp(kMax, 20), 20);
+  EXPECT_EQ(CountUp(5, kMin), kMin);
+  EXPECT_EQ(CountDown(1, 20, 3), 20);
+  EXPECT_EQ(CountDown(5, 20, 3), 4);
+  EXPECT_EQ(CountDown(3, 20, 3), 3);
+  EXPECT_EQ(CountDown(kMin, 20, kMin), kMin);
+}
+
 TEST(DiceRulesTest, ABotBidsOnTheFirstOfItsCommonestFaces) {
   engine::Random random(3);
   std::set<int> counts;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace quibbet {
 
@@ -14,20 +15,25 @@ int RaisedCount(Bid selection, Bid standing) {
   return std::min(std::max(selection.count, least), kBidCeiling);
 }
 
+// The steps work in 64 bits, since a peer may have written any number at all into what they step from.
+
 int CountUp(int count, int maxCount) {
-  return count == maxCount ? 1 : std::min(count, maxCount - 1) + 1;
+  return count == maxCount ? 1
+                           : static_cast<int>(std::min<std::int64_t>(count, std::int64_t{maxCount} - 1) + 1);
 }
 
 int CountDown(int count, int maxCount, int standingCount) {
-  return count == 1 ? maxCount : std::max(count - 1, standingCount);
+  return count == 1 ? maxCount
+                    : static_cast<int>(std::max<std::int64_t>(std::int64_t{count} - 1, standingCount));
 }
 
+// A face outside the die steps onto it.
 int FaceUp(int face) {
-  return face == kFaces ? 1 : face + 1;
+  return face >= kFaces || face < 1 ? 1 : face + 1;
 }
 
 int FaceDown(int face) {
-  return face == 1 ? kFaces : face - 1;
+  return face <= 1 || face > kFaces ? kFaces : face - 1;
 }
 
 bool BotCallsLiar(int standingCount, int roundCount, engine::Random& random) {
