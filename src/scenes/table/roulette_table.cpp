@@ -53,7 +53,8 @@ AnimatorController RevolverSpin() {
 // The referee sets the spin off on the server only. The other peers take their cue from the active seat.
 class SpinToActiveSeat : public Component {
   void OnEnable() override {
-    object().Get<Animator>()->SetInteger("Player", Manager::Instance()->ActivePlayerSlot + 1);
+    const int seat = Manager::Instance()->ActivePlayerSlot;
+    object().Get<Animator>()->SetInteger("Player", seat >= 0 && seat < kSeatCount ? seat + 1 : 0);
   }
 };
 
