@@ -42,8 +42,13 @@ void VideoPlayer::Prepare() {
     failed();
     return;
   }
-  loaded_ = clip;
-  film_ = std::move(*film);
+  Prepare(clip, std::move(*film));
+}
+
+void VideoPlayer::Prepare(PictureRef decoded, Film film) {
+  clip = loaded_ = std::move(decoded);
+  film_ = std::move(film);
+  playing_ = false;
   Show(0);
   prepared();
 }

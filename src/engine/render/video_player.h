@@ -40,6 +40,8 @@ class VideoPlayer : public Component {
 
   /// Loads `clip` and shows its first frame, without playing. Does nothing when that clip is loaded already.
   void Prepare();
+  /// Takes frames of `decoded` that were made elsewhere, such as on a background job, and shows the first.
+  void Prepare(PictureRef decoded, Film film);
   bool isPrepared() const { return clip != nullptr && loaded_ == clip; }
 
   /// Plays from the start, after preparing if need be.

@@ -78,7 +78,8 @@ class ClickWebtoButtonNew : public Component {
   void OnGetTitleSuccess_gif(const std::string& msg);
   Routine getGifString(std::string url);
   Routine downloadRoutine(std::string url);
-  bool PlayGif(const std::string& content);
+  /// Decodes the film on a background job and plays it; `playing` tells whether it could.
+  Routine PlayGif(std::string content, bool& playing);
   void ShowWhatIsLoaded();
   std::filesystem::path CacheFile(std::string_view url, std::string_view extension) const;
 

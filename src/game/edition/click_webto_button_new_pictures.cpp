@@ -1,3 +1,4 @@
+#include "engine/scene/background_job.h"
 #include "game/edition/banner_files.h"
 #include "game/edition/click_webto_button_new.h"
 #include "game/edition/load_image_mgr.h"
@@ -89,7 +90,9 @@ void ClickWebtoButtonNew::OnGetTitleSuccess_gif(const std::string& msg) {
 Routine ClickWebtoButtonNew::getGifString(std::string url) {
   std::string content;
   co_await ReadBannerFile(CacheFile(url, ".gif"), content);
-  if (!PlayGif(content)) {
+  bool playing = false;
+  co_await PlayGif(std::move(content), playing);
+  if (!playing) {
     co_await downloadRoutine(url);
   }
 }
@@ -97,7 +100,9 @@ Routine ClickWebtoButtonNew::getGifString(std::string url) {
 Routine ClickWebtoButtonNew::downloadRoutine(std::string url) {
   std::string content;
   co_await FetchBannerFile(engine(), url, content);
-  if (!PlayGif(content)) {
+  bool playing = false;
+  co_await PlayGif(content, playing);
+  if (!playing) {
     LogWarning("Error Loading GIF");
     co_return;
   }
@@ -106,14 +111,23 @@ Routine ClickWebtoButtonNew::downloadRoutine(std::string url) {
   co_await WriteBannerFile(file, std::move(content));
 }
 
-bool ClickWebtoButtonNew::PlayGif(const std::string& content) {
+// A film of a few hundred frames takes longer to decode than a frame lasts.
+Routine ClickWebtoButtonNew::PlayGif(std::string content, bool& playing) {
+  playing = false;
   if (content.empty()) {
-    return false;
+    co_return;
   }
-  gifPlayer->clip = Picture::FromBytes(content);
+  const PictureRef clip = Picture::FromBytes(std::move(content));
+  BackgroundJob decoding([clip, decode = engine().Service<FilmDecoder>().decode] { return decode(*clip); });
+  co_await decoding.Finished();
+  std::optional<Film> film = decoding.Take();
+  if (!film) {
+    co_return;
+  }
+  gifPlayer->Prepare(clip, std::move(*film));
   gifPlayer->Play();
   ShowWhatIsLoaded();
-  return gifPlayer->isPlaying();
+  playing = gifPlayer->isPlaying();
 }
 
 // An image without a sprite would be drawn as a plain rectangle.
