@@ -112,8 +112,13 @@ void AddTopBar(Object& menu, LobbyController& lobby) {
           &LobbyController::CopyText);
   room.SetActive(!CustomNetworkManager::isOfflineMode());
 
-  AddPromotionBanner(menu, At(anchor::kTopRight, {-448, -14}, kBannerSize),
-                     At(anchor::kBottomLeft, {124, 14}, {680, 28}));
+  // The notice stands beside the banner's foot, clear of the name plates and of the skin buttons.
+  constexpr Vec2 kBannerCorner{-448, -14};
+  constexpr Vec2 kNoticeSize{kBannerSize.x, 26};
+  AddPromotionBanner(
+      menu, At(anchor::kTopRight, kBannerCorner, kBannerSize),
+      At(anchor::kTopRight, kBannerCorner + Vec2(-kBannerSize.x - 8, kNoticeSize.y - kBannerSize.y),
+         kNoticeSize));
 }
 
 void AddLoading(World& world, LobbyController& lobby) {
