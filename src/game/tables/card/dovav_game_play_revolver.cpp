@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "game/edition/example_pelta.h"
 #include "game/session/custom_network_manager.h"
 #include "game/tables/card/dovav_game_play.h"
@@ -56,7 +59,8 @@ void DovavGamePlay::Pull() {
     Start(waitforheadopen());
     CommandBeDead();
   } else {
-    SetCurrentrevoler(currentrevoler + 1);
+    // The count is counted on from whatever a peer last wrote, which may be any number.
+    SetCurrentrevoler(std::min(currentrevoler.value(), std::numeric_limits<int>::max() - 1) + 1);
   }
   animator->SetBool("Dead", fatal);
   animator->SetBool("Roulet", false);
