@@ -38,14 +38,25 @@ done
 ((${#missing[@]} > 0)) || exit 0
 
 if ! grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; then
-  echo "This is not Debian 12, so nothing is installed. The build needs the equivalents of:" >&2
+  echo "This is not Debian 12, so nothing is installed. Quibbet needs what these Debian 12 packages hold:" >&2
   echo "  ${missing[*]}" >&2
+  tools=()
+  for tool in cmake ninja pkg-config; do command -v "$tool" >/dev/null || tools+=("$tool"); done
+  command -v "${CXX:-c++}" >/dev/null || command -v g++ >/dev/null || tools+=("a C++ compiler")
+  if ((${#tools[@]} > 0)); then
+    echo "Not found: ${tools[*]}. Install them and the rest from this system's packages, then try again." >&2
+    exit 1
+  fi
+  echo "Building with what is here; CMake names any library that is missing." >&2
   exit 0
 fi
 
 root=()
 if ((EUID != 0)); then
-  command -v sudo >/dev/null || { echo "As root, run: apt-get install ${missing[*]}" >&2; exit 1; }
+  if ! command -v sudo >/dev/null; then
+    echo "There is no sudo here, so as root, run: apt-get update && apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
   root=(sudo)
 fi
 echo "Installing: ${missing[*]}"
