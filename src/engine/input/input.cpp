@@ -50,9 +50,15 @@ void Input::BindDrag(std::string horizontal, std::string vertical, float gain) {
   dragGain_ = gain;
 }
 
+// Out of line, and ReleaseAll builds its events in place, because GCC 12 at -O2 takes the inlined move of an
+// event for a read of strings that the event cannot hold, and fills a release build with false warnings.
+void Input::Feed(InputEvent event) {
+  queue_.push_back(std::move(event));
+}
+
 void Input::ReleaseAll() {
   for (int key = 0; key < kKeyCount; ++key) {
-    Feed(KeyEvent{static_cast<Key>(key), false});
+    queue_.emplace_back(KeyEvent{static_cast<Key>(key), false});
   }
   drag_.reset();
 }

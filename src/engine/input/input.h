@@ -49,7 +49,7 @@ class Input {
 
   // Feeding.
 
-  void Feed(InputEvent event) { queue_.push_back(std::move(event)); }
+  void Feed(InputEvent event);
   /// Lets go of every key and of the free screen, as when the window loses the focus.
   void ReleaseAll();
 
