@@ -1,0 +1,112 @@
+// Plays whole matches, one after another, through the real window and renderer, and tells for each how long
+// its longest frame took and how much memory the process held. The autopilot plays the human as in the
+// simulator, and frames are 1/60 s of game time.
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "bench/table_game.h"
+#include "game/session/scene_names.h"
+
+namespace {
+
+using namespace bench;
+using Clock = std::chrono::steady_clock;
+
+// In megabytes: the resident size now, and the most that it has been.
+struct Memory {
+  double resident = 0;
+  double peak = 0;
+};
+
+Memory ReadMemory() {
+  std::ifstream status("/proc/self/status");
+  Memory memory;
+  for (std::string line; std::getline(status, line);) {
+    const auto field = [&](std::string_view name) {
+      return line.starts_with(name) ? std::stod(line.substr(name.size())) / 1024 : -1;
+    };
+    if (const double kb = field("VmRSS:"); kb >= 0) {
+      memory.resident = kb;
+    } else if (const double peak = field("VmHWM:"); peak >= 0) {
+      memory.peak = peak;
+    }
+  }
+  return memory;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string table = "cards";
+  int matches = 1;
+  int drawEvery = 1;
+  std::uint64_t seed = 1;
+  CLI::App commandLine("Plays matches through the real window, and measures their frames and memory.",
+                       "quibbet-bench-matches");
+  commandLine.option_defaults()->always_capture_default();
+  commandLine.add_option("--table", table, "The table to play")->check(CLI::IsMember({"cards", "dice"}));
+  commandLine.add_option("--matches", matches, "How many, in one run")->check(CLI::Range(1, 10'000));
+  commandLine
+      .add_option("--draw-every", drawEvery, "Draw only every so many steps; the others are stepped alone")
+      ->check(CLI::Range(1, 1000));
+  commandLine.add_option("--seed", seed, "The game's and the autopilot's");
+  CLI11_PARSE(commandLine, argc, argv);
+
+  TableGame game(table == "dice" ? GameMode::QuibbetsDice : GameMode::QuibbetsDeck, PlayerStyle::Random,
+                 seed);
+  quibbet::Engine& engine = game.engine();
+  bool atTable = false;
+  int played = 0;
+  long step = 0;
+  long frames = 0;
+  double longest = 0;
+  double longestAt = 0;
+  double total = 0;
+  double matchStart = 0;
+  const Clock::time_point begin = Clock::now();
+  while (played < matches) {
+    const bool drawn = ++step % drawEvery == 0;
+    const Clock::time_point start = Clock::now();
+    if (drawn) {
+      game.RunFrame();
+    } else {
+      game.pilot().Act(kFrame);
+      engine.Step(kFrame);
+    }
+    const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+
+    const bool nowAtTable = engine.scenes().active() == quibbet::kTableScene;
+    if (nowAtTable && !atTable) {
+      matchStart = engine.clock().now();
+      frames = 0;
+      longest = total = 0;
+    }
+    if (nowAtTable && drawn) {
+      ++frames;
+      total += milliseconds;
+      if (milliseconds > longest) {
+        longest = milliseconds;
+        longestAt = engine.clock().now() - matchStart;
+      }
+    }
+    if (atTable && engine.scenes().active() == quibbet::kLobbyScene) {
+      ++played;
+      const Memory memory = ReadMemory();
+      std::cout
+          << fmt::format(
+                 R"({{"match":{},"gameSeconds":{:.1f},"frames":{},"meanFrameMs":{:.2f},)"
+                 R"("longestFrameMs":{:.1f},"longestAtSecond":{:.1f},"residentMB":{:.1f},"peakMB":{:.1f},)"
+                 R"("wallSeconds":{:.1f}}})",
+                 played, engine.clock().now() - matchStart, frames, frames > 0 ? total / frames : 0, longest,
+                 longestAt, memory.resident, memory.peak,
+                 std::chrono::duration<double>(Clock::now() - begin).count())
+          << std::endl;
+    }
+    atTable = nowAtTable;
+  }
+  return 0;
+}
