@@ -13,10 +13,21 @@ namespace {
 void MidMatchFrame(benchmark::State& state, GameMode table) {
   std::uint64_t seed = 1;
   std::unique_ptr<TableGame> game;
+  // A seat may die before the table has been shown for long enough; the next seed plays another match.
   const auto setUp = [&] {
-    game.reset();
-    game = std::make_unique<TableGame>(table, PlayerStyle::Idle, seed++);
-    game->ReachMidMatch();
+    constexpr std::uint64_t kTries = 20;
+    for (const std::uint64_t last = seed + kTries;;) {
+      game.reset();
+      game = std::make_unique<TableGame>(table, PlayerStyle::Idle, seed++);
+      try {
+        game->ReachMidMatch();
+        return;
+      } catch (const std::runtime_error&) {
+        if (seed == last) {
+          throw;
+        }
+      }
+    }
   };
   setUp();
   double submitted = 0;
