@@ -60,6 +60,31 @@ TEST(FaceAnimator, OpensTheOwnersMouthWithTheLoudness) {
   }
 }
 
+// Whatever order the stretches are asked for in, they are those of the whole decoded clip.
+TEST(ClipReader, ReadsWhatTheWholeClipHoldsInAnyOrder) {
+  const auto assets = AssetLibrary::BesideProgram();
+  for (const char* name : {"audio/voice/captain/liar.ogg", "audio/music/winner.ogg"}) {
+    SCOPED_TRACE(name);
+    const AudioClipRef clip = assets->Load<AudioClip>(name);
+    std::vector<float> whole(static_cast<std::size_t>(clip->sampleCount()) * clip->channels());
+    whole.resize(clip->Open()->Read(whole));
+    const auto expected = [&](int position, int count) {
+      const int from = std::min(position, clip->sampleCount());
+      const int end = std::min(position + count, clip->sampleCount());
+      return std::vector(whole.begin() + from * clip->channels(), whole.begin() + end * clip->channels());
+    };
+
+    ClipReader reader;
+    const int last = clip->sampleCount() - 10;
+    for (const int position : {0, 735, 735, 1470, 900, 100'000, 60'000, last, 2000}) {
+      const std::span<const float> read = reader.Read(*clip, position, 64);
+      EXPECT_EQ(std::vector(read.begin(), read.end()), expected(position, 64)) << "at " << position;
+    }
+    EXPECT_TRUE(reader.Read(*clip, clip->sampleCount() + 5, 64).empty());
+    EXPECT_TRUE(reader.Read(*clip, -100, 64).empty());
+  }
+}
+
 TEST(MaterialBlend, HidesForTwoSecondsAndPoisonsAfterOne) {
   TestEngine engine;
   auto& blend = engine.world().Create("Poison").Add<MaterialBlend>();

@@ -5,12 +5,45 @@
 
 namespace quibbet {
 
+std::span<const float> ClipReader::Read(const AudioClip& clip, int position, int count) {
+  // Seeking lands only near a position in a compressed file, so the stream is read through instead.
+  constexpr int kChunk = 1 << 14;
+  if (clip.streamed() || position < 0 || count <= 0) {
+    return {};
+  }
+  if (&clip == clip_ && position == windowAt_ && count == windowCount_) {
+    return window_;
+  }
+  if (&clip != clip_ || position < position_) {
+    clip_ = &clip;
+    stream_ = clip.Open();
+    position_ = 0;
+  }
+  const int channels = clip.channels();
+  windowAt_ = -1;
+  while (position_ < position) {
+    samples_.resize(static_cast<std::size_t>(std::min(position - position_, kChunk)) * channels);
+    const std::size_t read = stream_->Read(samples_);
+    position_ += static_cast<int>(read) / channels;
+    if (read < samples_.size()) {
+      return {};
+    }
+  }
+  samples_.resize(static_cast<std::size_t>(count) * channels);
+  const std::size_t read = stream_->Read(samples_);
+  position_ += static_cast<int>(read) / channels;
+  windowAt_ = position;
+  windowCount_ = count;
+  window_ = std::span(samples_).first(read);
+  return window_;
+}
+
 float FaceAnimator::GetLoudness(int clipposition, const AudioClip& clip) const {
   if (SampleWindow <= 0 || clipposition < SampleWindow) {
     return 0;
   }
   float sum = 0;
-  for (const float sample : clip.Samples(clipposition - SampleWindow, SampleWindow)) {
+  for (const float sample : heard_.Read(clip, clipposition - SampleWindow, SampleWindow)) {
     sum += std::abs(sample);
   }
   return sum / static_cast<float>(SampleWindow * clip.channels());
