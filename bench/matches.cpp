@@ -1,10 +1,16 @@
 // Plays whole matches, one after another, through the real window and renderer, and tells for each how long
-// its longest frame took and how much memory the process held. The autopilot plays the human as in the
-// simulator, and frames are 1/60 s of game time.
+// its frames took and how much memory the process held. The autopilot plays the human as in the simulator,
+// and frames are 1/60 s of game time. Each line of output is one match:
+//   entryFrameMs    the frame in which the table scene was loaded
+//   framesOver50Ms  of those drawn after it
+//   longestFrames   the five longest of them, each [milliseconds, seconds into the match]
+//   residentMB      the memory held at the match's end, and peakMB the most ever held
 
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -63,9 +69,11 @@ int main(int argc, char** argv) {
   int played = 0;
   long step = 0;
   long frames = 0;
-  double longest = 0;
-  double longestAt = 0;
   double total = 0;
+  double entry = 0;
+  int slow = 0;
+  // The longest frames at the table, after the one that loaded it, with their seconds into the match.
+  std::vector<std::pair<double, double>> longest;
   double matchStart = 0;
   const Clock::time_point begin = Clock::now();
   while (played < matches) {
@@ -82,27 +90,34 @@ int main(int argc, char** argv) {
     const bool nowAtTable = engine.scenes().active() == quibbet::kTableScene;
     if (nowAtTable && !atTable) {
       matchStart = engine.clock().now();
-      frames = 0;
-      longest = total = 0;
-    }
-    if (nowAtTable && drawn) {
+      frames = slow = 0;
+      total = 0;
+      entry = milliseconds;
+      longest.clear();
+    } else if (nowAtTable && drawn) {
+      constexpr double kHitch = 50;
+      constexpr std::size_t kListed = 5;
       ++frames;
       total += milliseconds;
-      if (milliseconds > longest) {
-        longest = milliseconds;
-        longestAt = engine.clock().now() - matchStart;
-      }
+      slow += milliseconds > kHitch ? 1 : 0;
+      longest.emplace_back(milliseconds, engine.clock().now() - matchStart);
+      std::ranges::sort(longest, std::greater());
+      longest.resize(std::min(longest.size(), kListed));
     }
     if (atTable && engine.scenes().active() == quibbet::kLobbyScene) {
       ++played;
       const Memory memory = ReadMemory();
+      std::vector<std::string> listed;
+      for (const auto& [ms, second] : longest) {
+        listed.push_back(fmt::format("[{:.1f},{:.1f}]", ms, second));
+      }
       std::cout
           << fmt::format(
-                 R"({{"match":{},"gameSeconds":{:.1f},"frames":{},"meanFrameMs":{:.2f},)"
-                 R"("longestFrameMs":{:.1f},"longestAtSecond":{:.1f},"residentMB":{:.1f},"peakMB":{:.1f},)"
+                 R"({{"match":{},"gameSeconds":{:.1f},"frames":{},"meanFrameMs":{:.2f},"entryFrameMs":{:.1f},)"
+                 R"("framesOver50Ms":{},"longestFrames":[{}],"residentMB":{:.1f},"peakMB":{:.1f},)"
                  R"("wallSeconds":{:.1f}}})",
-                 played, engine.clock().now() - matchStart, frames, frames > 0 ? total / frames : 0, longest,
-                 longestAt, memory.resident, memory.peak,
+                 played, engine.clock().now() - matchStart, frames, frames > 0 ? total / frames : 0, entry,
+                 slow, fmt::join(listed, ","), memory.resident, memory.peak,
                  std::chrono::duration<double>(Clock::now() - begin).count())
           << std::endl;
     }
