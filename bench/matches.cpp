@@ -4,9 +4,12 @@
 //   entryFrameMs    the frame in which the table scene was loaded
 //   framesOver50Ms  of those drawn after it
 //   longestFrames   the five longest of them, each [milliseconds, seconds into the match]
+//   busiestFrames   the five that kept this thread busiest, [milliseconds of its processor time, seconds]:
+//                   unlike the time on the clock, that does not grow when other programs take the processor
 //   residentMB      the memory held at the match's end, and peakMB the most ever held
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -44,6 +47,12 @@ Memory ReadMemory() {
   return memory;
 }
 
+double ThreadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,11 +83,13 @@ int main(int argc, char** argv) {
   int slow = 0;
   // The longest frames at the table, after the one that loaded it, with their seconds into the match.
   std::vector<std::pair<double, double>> longest;
+  std::vector<std::pair<double, double>> busiest;
   double matchStart = 0;
   const Clock::time_point begin = Clock::now();
   while (played < matches) {
     const bool drawn = ++step % drawEvery == 0;
     const Clock::time_point start = Clock::now();
+    const double startBusy = ThreadMilliseconds();
     if (drawn) {
       game.RunFrame();
     } else {
@@ -86,6 +97,7 @@ int main(int argc, char** argv) {
       engine.Step(kFrame);
     }
     const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double busy = ThreadMilliseconds() - startBusy;
 
     const bool nowAtTable = engine.scenes().active() == quibbet::kTableScene;
     if (nowAtTable && !atTable) {
@@ -94,30 +106,36 @@ int main(int argc, char** argv) {
       total = 0;
       entry = milliseconds;
       longest.clear();
+      busiest.clear();
     } else if (nowAtTable && drawn) {
       constexpr double kHitch = 50;
       constexpr std::size_t kListed = 5;
       ++frames;
       total += milliseconds;
       slow += milliseconds > kHitch ? 1 : 0;
-      longest.emplace_back(milliseconds, engine.clock().now() - matchStart);
-      std::ranges::sort(longest, std::greater());
-      longest.resize(std::min(longest.size(), kListed));
+      for (auto [list, value] : {std::pair(&longest, milliseconds), std::pair(&busiest, busy)}) {
+        list->emplace_back(value, engine.clock().now() - matchStart);
+        std::ranges::sort(*list, std::greater());
+        list->resize(std::min(list->size(), kListed));
+      }
     }
     if (atTable && engine.scenes().active() == quibbet::kLobbyScene) {
       ++played;
       const Memory memory = ReadMemory();
-      std::vector<std::string> listed;
-      for (const auto& [ms, second] : longest) {
-        listed.push_back(fmt::format("[{:.1f},{:.1f}]", ms, second));
-      }
+      const auto listed = [](const std::vector<std::pair<double, double>>& frames) {
+        std::vector<std::string> items;
+        for (const auto& [ms, second] : frames) {
+          items.push_back(fmt::format("[{:.1f},{:.1f}]", ms, second));
+        }
+        return fmt::to_string(fmt::join(items, ","));
+      };
       std::cout
           << fmt::format(
                  R"({{"match":{},"gameSeconds":{:.1f},"frames":{},"meanFrameMs":{:.2f},"entryFrameMs":{:.1f},)"
-                 R"("framesOver50Ms":{},"longestFrames":[{}],"residentMB":{:.1f},"peakMB":{:.1f},)"
+                 R"("framesOver50Ms":{},"longestFrames":[{}],"busiestFrames":[{}],"residentMB":{:.1f},"peakMB":{:.1f},)"
                  R"("wallSeconds":{:.1f}}})",
                  played, engine.clock().now() - matchStart, frames, frames > 0 ? total / frames : 0, entry,
-                 slow, fmt::join(listed, ","), memory.resident, memory.peak,
+                 slow, listed(longest), listed(busiest), memory.resident, memory.peak,
                  std::chrono::duration<double>(Clock::now() - begin).count())
           << std::endl;
     }
