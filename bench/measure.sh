@@ -117,15 +117,17 @@ soak() {
   DISPLAY=$display "$bin/quibbet-bench-matches" --table dice --matches 20 --draw-every 10
 }
 
-# A clean build of what ./run.sh builds, on 8 cores, without the compiler cache.
+# A clean build of what ./run.sh builds, on 8 cores, without the compiler cache. The processor time that it
+# took, divided by 8, is what it would take on 8 cores that nothing else wanted.
 build() {
-  say "== build: seconds for a clean ./run.sh on 8 cores"
+  say "== build: a clean ./run.sh on cores 0 to 7; load $(load)"
   local tree=$work/tree
   mkdir -p "$tree"
   git -C "$root" archive HEAD | tar -x -C "$tree"
-  local begin=$EPOCHREALTIME
-  CCACHE_DISABLE=1 CMAKE_BUILD_PARALLEL_LEVEL=8 taskset -c 0-7 "$tree/run.sh" --version
-  say "build seconds $(bc <<<"$EPOCHREALTIME - $begin")"
+  CCACHE_DISABLE=1 CMAKE_BUILD_PARALLEL_LEVEL=8 /usr/bin/time -f '%e %U %S' -o "$work/time" \
+    taskset -c 0-7 "$tree/run.sh" --version >"$work/build.log" 2>&1 || cat "$work/build.log"
+  read -r wall user system <"$work/time"
+  say "build wall $wall s, processor $(bc <<<"$user + $system") s, over 8 $(bc <<<"($user + $system) / 8") s"
 }
 
 start_display
