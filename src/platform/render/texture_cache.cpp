@@ -1,6 +1,8 @@
 #include "platform/render/texture_cache.h"
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cmath>
 #include <deque>
 #include <future>
@@ -98,7 +100,33 @@ GLuint TextureCache::Fetch(const Picture& picture, Entry& entry, int key) {
     known->lastUsed = frame_;
     return known->texture.id();
   }
+  if (const std::optional<GLuint> standIn = StandIn(entry, key)) {
+    return *standIn;
+  }
   return Store(picture, entry, key, DecodeLevels(picture, entry.size, key));
+}
+
+// Rendering a large drawing anew takes longer than a frame, and a panel that grows in steps would stall
+// at each. Until the new scale is ready, the nearest one that there is is stretched over the place.
+std::optional<GLuint> TextureCache::StandIn(Entry& entry, int key) {
+  if (!entry.drawing || key == kSurface) {
+    return std::nullopt;
+  }
+  const auto distance = [key](const Version& version) {
+    return version.key == kSurface ? INT_MAX : std::abs(version.key - key);
+  };
+  const auto nearest = std::ranges::min_element(entry.versions, {}, distance);
+  if (nearest == entry.versions.end() || nearest->key == kSurface) {
+    return std::nullopt;
+  }
+  if (!entry.rendering) {
+    const PictureRef picture = entry.picture.lock();
+    entry.rendering = Rendering{key, std::async(std::launch::async, [picture, size = entry.size, key] {
+                                  return DecodeLevels(*picture, size, key);
+                                })};
+  }
+  nearest->lastUsed = frame_;
+  return nearest->texture.id();
 }
 
 GLuint TextureCache::Store(const Picture& picture, Entry& entry, int key, std::vector<Pixels> levels) {
@@ -122,6 +150,17 @@ GLuint TextureCache::Store(const Picture& picture, Entry& entry, int key, std::v
 void TextureCache::EndFrame() {
   ++frame_;
   std::erase_if(entries_, [](const auto& item) { return item.second.picture.expired(); });
+  for (auto& [address, entry] : entries_) {
+    if (entry.rendering &&
+        entry.rendering->levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      const int key = entry.rendering->key;
+      std::vector<Pixels> levels = entry.rendering->levels.get();
+      entry.rendering.reset();
+      if (const PictureRef picture = entry.picture.lock()) {
+        Store(*picture, entry, key, std::move(levels));
+      }
+    }
+  }
   if (frame_ % kIdleFrames != 0) {
     return;
   }

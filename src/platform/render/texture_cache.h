@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -36,16 +38,25 @@ class TextureCache {
     gl::Texture texture;
     std::uint64_t lastUsed;
   };
+  /// A drawing being rendered at another scale, away from the frame.
+  struct Rendering {
+    int key;
+    std::future<std::vector<engine::Pixels>> levels;
+  };
   struct Entry {
     std::weak_ptr<const engine::Picture> picture;
     bool drawing = false;
     engine::Vec2 size{0};  // a bitmap's is known once it is decoded
     std::vector<Version> versions;
+    std::optional<Rendering> rendering;
   };
 
   Entry& Find(const engine::PictureRef& picture);
   GLuint Fetch(const engine::Picture& picture, Entry& entry, int key);
   GLuint Store(const engine::Picture& picture, Entry& entry, int key, std::vector<engine::Pixels> levels);
+  /// Another scale of a drawing that is already there, while the one wanted is rendered; none for a first
+  /// use.
+  std::optional<GLuint> StandIn(Entry& entry, int key);
 
   std::unordered_map<const engine::Picture*, Entry> entries_;
   std::uint64_t frame_ = 0;
