@@ -204,7 +204,8 @@ void BuildDiceTable(const Table& table) {
   AddTurnBanner(hud, manager);
   AddTally(hud, referee);
   AddControls(hud, manager);
-  referee.CalledLiarText = AddLiarBanner(hud);
+  // A player looking under the cup at the call reads their own dice in a row along the bottom edge.
+  referee.CalledLiarText = AddLiarBanner(hud, 100);
   referee.LoserName = AddLoserBanner(hud);
 }
 

@@ -73,8 +73,8 @@ TouchButton& AddLiarButton(Object& parent, Manager& manager) {
   return button;
 }
 
-Text& AddLiarBanner(Object& parent) {
-  Object& banner = Hidden(AddGroup(parent, "LiarBanner", At(anchor::kBottom, {0, 30}, {420, 130})));
+Text& AddLiarBanner(Object& parent, float lift) {
+  Object& banner = Hidden(AddGroup(parent, "LiarBanner", At(anchor::kBottom, {0, lift}, {420, 130})));
   banner.Add<Entrance>(Entrance::From{.scale = 1.8f});
   AddRibbon(banner, "Ribbon", At(anchor::kTop, {0, 0}, {360, 80}), strings::kLiar);
   return AddLabel(banner, "Caller", Across(anchor::kBottom, 12, 42), "", Strong(32).Outlined().OneLine());

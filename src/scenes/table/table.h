@@ -58,8 +58,9 @@ TurnPointer AddTurnPointer(Object& props);
 /// It is grey outside the own turn, when it does nothing.
 TouchButton& AddLiarButton(Object& parent, Manager& manager);
 
-/// The banner of a liar call, switched off. The result is its line for the caller.
-Text& AddLiarBanner(Object& parent);
+/// The banner of a liar call, switched off, `lift` canvas units above the bottom edge. The result is its line
+/// for the caller.
+Text& AddLiarBanner(Object& parent, float lift = 30);
 
 struct AdOffer {
   Object& panel;
