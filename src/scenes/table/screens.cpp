@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/particle_system.h"
 #include "game/controls.h"
 #include "game/frontend/progression/levels.h"
@@ -114,8 +116,20 @@ void AddConfetti(const Table& table) {
   SwitchBy(confetti, [&manager = table.manager] { return manager.GameEnd.value(); });
 }
 
+// The winner's own head, hidden from their seat's view, comes back a second after the winner's camera takes
+// over; until then the picture stays dark.
+void AddWinCurtain(const Table& table) {
+  Object& curtain = AddPanel(table.overlay, "WinCurtain", Fill(), {}, Color{0, 0, 0, 1});
+  FadeAfter(curtain, 1, 0.5f);
+  ShowIf(curtain, [&manager = table.manager] {
+    return std::ranges::any_of(manager.Slots,
+                               [](const Handle<Slot>& slot) { return slot->Cameraa->active(); });
+  });
+}
+
 void AddWinScreen(const Table& table) {
   Manager& manager = table.manager;
+  AddWinCurtain(table);
   Object& screen = Hidden(AddGroup(table.overlay, "WinMenu", At(anchor::kBottom, {0, 20}, {640, 150})));
   screen.Add<Entrance>(Entrance::Slide({0, -60}));
   Text& title = AddRibbon(screen, "Ribbon", At(anchor::kTop, {0, 0}, {600, 96}), "");
@@ -134,7 +148,7 @@ void AddWinScreen(const Table& table) {
 
 void AddExperienceBanner(const Table& table) {
   Object& banner =
-      Hidden(AddPanel(table.overlay, "XPWin", At(anchor::kRight, {-60, 30}, {260, 290}), Art("panel_wood")));
+      Hidden(AddPanel(table.overlay, "XPWin", At(anchor::kRight, {-24, 30}, {260, 290}), Art("panel_wood")));
   banner.Add<Entrance>(Entrance::Slide({120, 0}));
   for (int level = 0; level < kLevelCount; ++level) {
     Object& rank = Hidden(AddGroup(banner, "Rank", Across(anchor::kTop, -26, 150, 22)));
