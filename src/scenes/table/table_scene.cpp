@@ -10,6 +10,9 @@ namespace quibbet::scenes {
 namespace {
 
 constexpr float kSecondsToLobby = 10;
+// Metres that the winner's camera comes in from its mark, so that the neighbours, slumped over the table,
+// stay out of the picture.
+constexpr float kWinnerStepIn = 0.35f;
 
 std::string CardPlayerName(int skin) {
   return fmt::format("CardPlayer{}", skin);
@@ -34,7 +37,11 @@ void AddSeats(const Table& table) {
   for (int seat = 0; seat < kSeatCount; ++seat) {
     auto& slot = table.tavern.Mark(fmt::format("Seat{}", seat)).Add<Slot>();
     slot.SlotID = seat;
-    slot.Cameraa = AddViewpoint(table, slot.object(), fmt::format("Winner{}", seat), kWinnerPriority);
+    Object& winner = AddViewpoint(table, slot.object(), fmt::format("Winner{}", seat), kWinnerPriority);
+    Pose pose = winner.worldPose();
+    pose.position += pose.rotation * Vec3(0, 0, -kWinnerStepIn);
+    winner.SetWorldPose(pose);
+    slot.Cameraa = winner;
     manager.Slots.emplace_back(slot);
     AddViewpoint(table, *manager.SpectatorCameraParrent, fmt::format("Spectator{}", seat), kSpectatorPriority)
         .SetActive(seat == 0);
