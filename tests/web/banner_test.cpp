@@ -118,14 +118,15 @@ TEST_F(Banner, PlaysAnAnimatedPictureThatOpensTheStoreAndStaysClosed) {
   server.Serve("/a.gif?v=1", Gif());
   Launch(ListingOf(server.Url("/a.gif?v=1"), "market://details?id=x"));
   // A long film would take several frames to decode.
-  std::atomic<int> decodedInFrame = 0;
+  // The count outlives this test's body, since the engine's jobs may still be decoding when it ends.
+  const auto decodedInFrame = std::make_shared<std::atomic<int>>(0);
   auto& decode = game->Service<FilmDecoder>().decode;
-  decode = [real = decode, &decodedInFrame, gameThread = std::this_thread::get_id()](const Picture& clip) {
-    decodedInFrame += std::this_thread::get_id() == gameThread ? 1 : 0;
+  decode = [real = decode, decodedInFrame, gameThread = std::this_thread::get_id()](const Picture& clip) {
+    *decodedInFrame += std::this_thread::get_id() == gameThread ? 1 : 0;
     return real(clip);
   };
   ASSERT_TRUE(Appears());
-  EXPECT_EQ(decodedInFrame, 0);
+  EXPECT_EQ(*decodedInFrame, 0);
   const Image& film = *banner->gifWindow->Child(0)->Get<Image>();
   const Sprite first = film.sprite;
   game->StepSeconds(0.6);
