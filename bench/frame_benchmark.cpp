@@ -31,6 +31,8 @@ void MidMatchFrame(benchmark::State& state, GameMode table) {
   };
   setUp();
   double submitted = 0;
+  double draws = 0;
+  double triangles = 0;
   for (auto _ : state) {
     if (!MidMatch(game->engine())) {
       state.PauseTiming();
@@ -39,10 +41,16 @@ void MidMatchFrame(benchmark::State& state, GameMode table) {
     }
     game->RunFrame();
     submitted += game->engine().Service<quibbet::Screen>().frameTimings().front().cpu;
+    const platform::SceneRenderer::Seen& seen = game->application().sceneRenderer().seen();
+    draws += seen.draws;
+    triangles += static_cast<double>(seen.triangles);
   }
   state.counters["matches"] = static_cast<double>(seed - 1);
   // Up to the last drawing call, before the buffers are swapped.
   state.counters["submitted_ms"] = benchmark::Counter(submitted, benchmark::Counter::kAvgIterations);
+  // The scene's cost in view, against the budget of its art.
+  state.counters["draws"] = benchmark::Counter(draws, benchmark::Counter::kAvgIterations);
+  state.counters["triangles"] = benchmark::Counter(triangles, benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK_CAPTURE(MidMatchFrame, cards, GameMode::QuibbetsDeck)

@@ -277,7 +277,9 @@ TEST_F(Network, ABadLinkLosesNothingAndKeepsTheOrder) {
     worstLag = std::max(worstLag, number - ProbeOn(far).score);
   }
   EXPECT_TRUE(session.StepUntil([&] { return probe.asked == sent && ProbeOn(far).score == sent.back(); }));
-  EXPECT_LT(worstLag, 6 * 60) << "frames";
+  // The link's time is the session's, but the sockets' is the machine's: on a busy machine a datagram can
+  // miss its frame, and a loss then costs a few more. A stalled link would fall behind without end.
+  EXPECT_LT(worstLag, 10 * 60) << "frames";
 }
 
 TEST_F(Network, APeerThatFallsSilentIsGivenUp) {

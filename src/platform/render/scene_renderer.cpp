@@ -55,6 +55,7 @@ void SceneRenderer::Render() {
   if (Camera* camera = Camera::Main(engine_)) {
     RenderCamera(*camera, screen);
   } else {
+    seen_ = {};
     ClearTo({0, 0, 0});
   }
   glViewport(0, 0, screen.window.width, screen.window.height);
@@ -64,6 +65,10 @@ void SceneRenderer::RenderCamera(Camera& camera, const Screen& screen) {
   const Mat4 viewMatrix = camera.ViewMatrix();
   const Mat4 projection = camera.ProjectionMatrix();
   const std::span<const Draw> draws = drawList_.Gather(camera, viewMatrix, projection);
+  seen_ = {.draws = static_cast<int>(draws.size())};
+  for (const Draw& draw : draws) {
+    seen_.triangles += draw.range.count / 3;
+  }
   View view{.viewProjection = projection * viewMatrix,
             .eye = camera.object().worldPosition(),
             .light = Lighting::InForce(engine_),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -19,6 +20,13 @@ class SceneRenderer {
   /// Fills the window's framebuffer. It is left bound with a full viewport, and with depth test, culling,
   /// scissor and blending off.
   void Render();
+
+  /// What the last frame drew of the scene, shadows left out: the measure of a scene's cost.
+  struct Seen {
+    int draws = 0;
+    std::int64_t triangles = 0;
+  };
+  const Seen& seen() const { return seen_; }
 
  private:
   /// What is the same for all draws of a pass.
@@ -45,6 +53,7 @@ class SceneRenderer {
   RenderTarget multisampled_;
   std::optional<ShadowMap> shadows_;
   int warmQuality_ = -1;
+  Seen seen_;
 };
 
 }  // namespace platform

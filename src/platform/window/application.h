@@ -30,6 +30,8 @@ class Application {
   /// Draws the present state and reads it back.
   engine::Pixels Capture();
 
+  const SceneRenderer& sceneRenderer() const { return scene_; }
+
  private:
   using Time = std::chrono::steady_clock;
 
