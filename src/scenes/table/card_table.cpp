@@ -27,8 +27,10 @@ void AddTableCardPanel(Object& hud, DovavGamePlayManager& referee) {
       AddLabel(panel, "Caption", At(anchor::kTopRight, {-18, -24}, {114, 80}), "", caption);
 
   Object& claim = AddGroup(panel, "Claim", Across(anchor::kBottom, 26, 56, 20));
-  referee.WaitingForClaimText =
-      AddLabel(claim, "Waiting", Fill(), strings::kNoClaimYet, ink.Tinted(palette::kSepia));
+  Text& waiting = AddLabel(claim, "Waiting", Fill(), strings::kNoClaimYet, ink.Tinted(palette::kSepia));
+  referee.WaitingForClaimText = waiting;
+  // The claim is recorded after the referee's step of that frame, which switches this off only in the next.
+  ShowIf(waiting.object(), [&referee] { return referee.LastbidCount->text().empty(); });
   // The record trails the claim marker, and would contradict it for a moment.
   ShowIf(claim, [&referee] {
     return referee.LastbidCount->text() == referee.LastbidCount2->text() &&

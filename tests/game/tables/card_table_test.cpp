@@ -9,6 +9,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 /// At a Queen's table the first two cards are true and the last three are lies.
 constexpr Hand kHand = {kQueen, kJoker, kAce, kKing, kAce};
@@ -160,6 +161,19 @@ TEST(CardTableTest, AClaimOfThreeDrawsARemarkFromTheNextSeatHeardByAll) {
   for (int frame = 0; frame < 180; ++frame, m.Step()) {
     ASSERT_FALSE(remarking(2, 0)) << "a claim of two makes none";
   }
+}
+
+TEST(CardTableTest, TheTableCardPanelShowsTheFirstClaimOfARoundInPlaceOfItsAbsence) {
+  CardMatch m;
+  m.Open(0);
+  support::ShownTexts(m.host());  // the player sees the table before throwing, as a screen would draw it
+  m.Press(0, {kSelectButton, kPlayButton});
+  // The seats record the claim in a timed step, after the referee's step of that frame has looked.
+  m.Await(
+      "the record", [&] { return !m.referee().LastbidCount->text().empty(); }, 5);
+  const std::vector<std::string> shown = support::ShownTexts(m.host());
+  EXPECT_THAT(shown, Contains("QUEEN'S TABLE"));
+  EXPECT_THAT(shown, Not(Contains("No claim yet")));
 }
 
 TEST(CardTableTest, ThreeCardsCanBeChosenAndTheTimeOutThrowsForAPlayerWhoDoesNot) {
