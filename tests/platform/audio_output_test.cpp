@@ -65,6 +65,32 @@ TEST_F(AudioOutputTest, LoudnessFollowsTheSourceItsGroupAndTheMasterWithoutClipp
   EXPECT_LE(listener.HearSettled().peak(), 1.01f);
 }
 
+TEST_F(AudioOutputTest, CopiesOfAClipBegunTogetherAreAsLoudAsOne) {
+  const AudioClipRef tone = Tone(5 * kRate);
+  source.Play(tone);
+  const float one = listener.HearSettled().peak();
+  source.Stop();
+  listener.HearSettled();
+
+  std::vector<AudioSource*> seats;
+  for (int i = 0; i < 4; ++i) {
+    seats.push_back(&engine.world().Create("Seat").Add<AudioSource>());
+    seats.back()->Play(tone);
+  }
+  // In phase, four copies at full gain would be four times as loud.
+  EXPECT_NEAR(listener.HearSettled().peak() / one, 1, 0.02f);
+
+  // A copy that begins later (by whole periods of the tone) is a sound of its own, and keeps its level.
+  for (AudioSource* seat : seats) {
+    seat->Stop();
+  }
+  listener.HearSettled();
+  source.Play(tone);
+  listener.Hear(20 * support::TestEngine::kFrame);
+  seats.front()->Play(tone);
+  EXPECT_NEAR(listener.HearSettled().peak() / one, 2, 0.02f);
+}
+
 TEST_F(AudioOutputTest, LoopsWithoutAGapAndFallsSilentWhenPausedOrDestroyed) {
   source.loop = true;
   source.Play(Tone(171 * kTonePeriod));

@@ -28,6 +28,7 @@ class AudioChannel {
   void Feed(bool loop);
   void Pause();
 
+  const engine::AudioClipRef& clip() const { return clip_; }
   /// The clip has been heard to its end.
   bool finished() const { return exhausted_ && idle_.size() == buffers_.size(); }
 

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_output.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/render/camera.h"
 
@@ -32,9 +33,11 @@ void AudioOutput::Update() {
   if (!device_) {
     return;
   }
+  const std::size_t firstNew = mirrors_.size();
   for (AudioSource* source : engine::Registry<AudioSource>::Of(engine_).all()) {
     OpenNewChannels(*source);
   }
+  ShareNewChannels(firstNew);
   for (auto mirror = mirrors_.begin(); mirror != mirrors_.end();) {
     mirror = Follow(*mirror) ? std::next(mirror) : mirrors_.erase(mirror);
   }
@@ -52,6 +55,16 @@ void AudioOutput::OpenNewChannels(AudioSource& source) {
   }
 }
 
+void AudioOutput::ShareNewChannels(std::size_t firstNew) {
+  const auto fresh = std::span(mirrors_).subspan(firstNew);
+  for (Mirror& mirror : fresh) {
+    const auto sameClip = [&](const Mirror& other) {
+      return other.channel->clip() == mirror.channel->clip();
+    };
+    mirror.share = 1 / static_cast<float>(std::ranges::count_if(fresh, sameClip));
+  }
+}
+
 bool AudioOutput::Follow(Mirror& mirror) {
   AudioChannel& channel = *mirror.channel;
   const AudioSource::Playback* playback = FindPlayback(mirror.source.Get(), mirror.playback);
@@ -64,7 +77,7 @@ bool AudioOutput::Follow(Mirror& mirror) {
 
   const AudioSource& source = *mirror.source;
   const float groupGain = engine_.Service<engine::AudioMixer>().Gain(source.group);
-  channel.SetGain(std::clamp(source.volume * playback->volume, 0.0f, 1.0f) * groupGain);
+  channel.SetGain(std::clamp(source.volume * playback->volume, 0.0f, 1.0f) * groupGain * mirror.share);
   channel.SetPan(PanOf(source));
   if (source.paused()) {
     channel.Pause();

@@ -32,9 +32,15 @@ class AudioOutput {
     std::unique_ptr<AudioChannel> channel;
     /// When it was cut off and began to fade.
     std::optional<double> cutAt = std::nullopt;
+    /// Below 1 when other sources began the same clip at the same moment.
+    float share = 1;
   };
 
   void OpenNewChannels(engine::AudioSource& source);
+  /// Copies of one clip that begin together add up in phase and are heard as one sound, yet would be as loud
+  /// as all of them: the four seats that load their guns or close their cups at one moment would overload the
+  /// output. Each copy is turned down by their number, so that together they are as loud as one.
+  void ShareNewChannels(std::size_t firstNew);
   /// False once the channel is of no more use.
   bool Follow(Mirror& mirror);
   float PanOf(const engine::AudioSource& source) const;
