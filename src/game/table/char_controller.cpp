@@ -11,6 +11,10 @@ namespace quibbet {
 void CharController::OnAwake() {
   constexpr float kOpeningSilence = 4;
   manager = Manager::Instance();
+  if (!manager) {
+    SetEnabled(false);  // a host may spawn a seat outside its table, where it has no match to play
+    return;
+  }
   Start(After(kOpeningSilence, [this] {
     haveturnprev = playerStats->HaveTurn;
     canplayses = true;
@@ -47,9 +51,6 @@ bool CharController::IsOfflineBot() const {
 }
 
 void CharController::OnUpdate() {
-  if (!manager) {
-    return;  // a host may spawn a seat outside its table, where it has no match to play
-  }
   UpdateCall();
   if (isOwner()) {
     UpdateOnOwner();

@@ -11,14 +11,16 @@ float SettleShare(const Object& card) {
   return std::min(1.0f, kRate * card.engine().clock().realDelta());
 }
 
+// Whether claims may still be made in this round; never outside a card table.
+bool RoundIsOpen() {
+  const Manager* manager = Manager::Instance();
+  return manager != nullptr && manager->DovavGame && !manager->DovavGame->roundClosed();
+}
+
 // An arrow over the card under the cursor, and a tick on each selected one.
 void AddSelectionMarks(Card& card, const PlayerStats& stats) {
   Object& top = AddWorldCanvas(card.object(), "Marks", {-0.02f, 0.075f, 0});
-  ShowIf(top, [&stats] {
-    const Manager* manager = Manager::Instance();
-    return stats.IsLocalHuman() && stats.HaveTurn && manager && manager->DovavGame &&
-           !manager->DovavGame->roundClosed();
-  });
+  ShowIf(top, [&stats] { return stats.IsLocalHuman() && stats.HaveTurn && RoundIsOpen(); });
   Object& arrow =
       AddPicture(top, "Cursor", At(anchor::kBottom, {0, 10}, Vec2(38)), Art("round_secondary")).object();
   AddPicture(arrow, "Icon", Fill(8), Icon("down"));
@@ -134,10 +136,7 @@ void BuildCardPlayer(Object& root, int skin) {
   AddWinnersCards(seat, player);
 
   player.KartKafaSprite = AddTurnMarker(seat);
-  ShowIf(*player.KartKafaSprite, [] {
-    const Manager* manager = Manager::Instance();
-    return manager != nullptr && manager->DovavGame && !manager->DovavGame->roundClosed();
-  });
+  ShowIf(*player.KartKafaSprite, RoundIsOpen);
   player.RoundText = AddPullCount(seat);
   player.revolver = AddRevolver(seat);
   SoundTheCues(*seat.puppet.cues, *player.revolver);

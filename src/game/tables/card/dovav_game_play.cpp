@@ -83,9 +83,6 @@ void DovavGamePlay::SetLooking(bool look) {
 }
 
 void DovavGamePlay::OnLateUpdate() {
-  if (!manager) {
-    return;
-  }
   AILogic();
   if (CallLiarTriggerColdDownTimer > 0) {
     CallLiarTriggerColdDownTimer -= clock().delta();

@@ -34,9 +34,6 @@ void DiceGamePlay::UpdateCall() {
 }
 
 void DiceGamePlay::OnLateUpdate() {
-  if (!manager) {
-    return;
-  }
   AILogic();
   if (playerStats->IsLocalHuman()) {
     ShowLiarButton(*manager->diceModeXBtn, *manager->diceModeXBtnText,
