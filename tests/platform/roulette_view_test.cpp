@@ -145,12 +145,7 @@ class RouletteView : public testing::Test, public support::RouletteMatch {
 };
 
 TEST_F(RouletteView, EachPeerSeesTheTurnsOfAMatchWhereTheyHappen) {
-  Referee().RotateRevolver();
-  Settle();
-  const int a = Table().ActivePlayerSlot;
-  const int b = (a + 1) % 4;
-  const int c = (a + 2) % 4;
-  const int d = (a + 3) % 4;
+  const auto [a, b, c, d] = Spin();
   ASSERT_EQ(AwaitHolder(), a);
 
   // The first pull, cocked, is at the holder's own head.

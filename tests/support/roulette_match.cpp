@@ -63,6 +63,16 @@ RouletteGamePlay& RouletteMatch::Seat(int seat, int viewer) {
   return *Table(viewer).GetTargetPlayer(seat, false)->object().Get<RouletteGamePlay>();
 }
 
+std::array<int, kSeatCount> RouletteMatch::Spin() {
+  Referee().RotateRevolver();
+  Settle();
+  std::array<int, kSeatCount> order{};
+  for (int turn = 0; turn < kSeatCount; ++turn) {
+    order[turn] = (Table().ActivePlayerSlot + turn) % kSeatCount;
+  }
+  return order;
+}
+
 void RouletteMatch::HandGunTo(int seat) {
   Table().ActivePlayerSlot = seat;
   Stats(seat).HaveTurn = true;

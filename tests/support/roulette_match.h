@@ -21,6 +21,8 @@ class RouletteMatch {
   quibbet::Manager& Table(int viewer = 0) { return *PeerAt(viewer).Get<quibbet::Manager>(); }
   quibbet::RouletteGameManager& Referee(int viewer = 0) { return *Table(viewer).RouletteGame; }
 
+  /// Spins the table's revolver, and gives the seats in the order of play from the one that it chose.
+  std::array<int, quibbet::kSeatCount> Spin();
   /// Gives a seat the gun without a round's start.
   void HandGunTo(int seat);
   /// Decides the next pull.

@@ -45,12 +45,7 @@ class Roulette : public testing::Test, public support::RouletteMatch {
 
 // Whichever seat the spin chooses, the host and the slow link each have a part to play.
 TEST_F(Roulette, FourPeersPlayToOneSurvivor) {
-  Referee().RotateRevolver();
-  Settle();
-  const int a = Table().ActivePlayerSlot;
-  const int b = (a + 1) % 4;
-  const int c = (a + 2) % 4;
-  const int d = (a + 3) % 4;
+  const auto [a, b, c, d] = Spin();
   for (const int viewer : kSeats) {
     EXPECT_TRUE(Referee(viewer).Revolver->active());
     EXPECT_EQ(Referee(viewer).Revolver->Get<Animator>()->GetInteger("Player"), a + 1);
