@@ -42,7 +42,7 @@ void AddRoll(Object& window) {
   AddSection(roll, strings::kVoices, "Flite\nCarnegie Mellon University");
   AddSection(roll, strings::kInstruments, "FluidR3, Frank Wen\nFluidSynth");
   AddSection(roll, strings::kBuiltWith,
-             "SDL, Pango, Cairo, OpenAL Soft, libsndfile, Bullet, Box2D, ENet, curl, GLM, Blender, SoX");
+             "SDL, Pango, Cairo, OpenAL Soft, libvorbis, Bullet, Box2D, ENet, curl, GLM, Blender, SoX");
   AddSection(roll, strings::kThanks, "");
 
   auto& credits = roll.Add<Credits>();

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -80,6 +82,28 @@ TEST(AudioClipTest, KnowsItsLengthBeforeDecodingAndKeepsReadsInsideIt) {
         clip->Samples(5000, 64), std::span(decoded).subspan(5000 * clip->channels(), 64 * clip->channels())));
     EXPECT_EQ(clip->Samples(clip->sampleCount() - 10, 64).size(), 10 * clip->channels());
     EXPECT_TRUE(clip->Samples(-100, 64).empty());
+  }
+}
+
+TEST(AudioClipTest, ReadersOnManyThreadsAtOnceReadWhatOneReads) {
+  const AudioClipRef clip = AssetLibrary::BesideProgram()->Load<AudioClip>("audio/voice/captain/liar.ogg");
+  const auto readAll = [&] {
+    std::vector<float> decoded(clip->sampleCount() * clip->channels());
+    for (int round = 0; round < 4; ++round) {
+      decoded.resize(clip->Open()->Read(decoded));
+    }
+    return decoded;
+  };
+  const std::vector<float> alone = readAll();
+  std::vector<std::vector<float>> together(8);
+  {
+    std::vector<std::jthread> threads;
+    for (auto& decoded : together) {
+      threads.emplace_back([&] { decoded = readAll(); });
+    }
+  }
+  for (const auto& decoded : together) {
+    EXPECT_EQ(decoded, alone);
   }
 }
 

@@ -1,9 +1,10 @@
 #include "engine/audio/audio_stream.h"
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 
-#include <sndfile.h>
+#include <vorbis/vorbisfile.h>
 
 #include "engine/storage/assets.h"
 
@@ -40,29 +41,57 @@ int NumberAt(std::string_view bytes, std::size_t at, std::size_t size) {
   return value <= std::numeric_limits<int>::max() ? static_cast<int>(value) : 0;
 }
 
+// Each decoder keeps all of its state to itself, so threads can open and read files at once.
 class FileStream final : public AudioStream {
  public:
   explicit FileStream(const std::filesystem::path& file) {
-    // Opening notes its errors in variables that the library shares among threads.
-    static std::mutex opening;
-    const std::scoped_lock lock(opening);
-    SF_INFO info{};
-    file_.reset(sf_open(file.c_str(), SFM_READ, &info));
+    if (ov_fopen(file.c_str(), &file_) == 0) {
+      open_ = true;
+      channels_ = ov_info(&file_, -1)->channels;
+    }
   }
+  ~FileStream() override {
+    if (open_) {
+      ov_clear(&file_);
+    }
+  }
+  FileStream(const FileStream&) = delete;
+  FileStream& operator=(const FileStream&) = delete;
 
   std::size_t Read(std::span<float> samples) override {
-    return file_ ? static_cast<std::size_t>(sf_read_float(file_.get(), samples.data(), std::ssize(samples)))
-                 : 0;
+    std::size_t written = 0;
+    const std::size_t frames = open_ ? samples.size() / static_cast<std::size_t>(channels_) : 0;
+    while (written < frames) {
+      float** planes = nullptr;
+      int section = 0;
+      const long read = ov_read_float(
+          &file_, &planes, static_cast<int>(std::min<std::size_t>(frames - written, kLongestRead)), &section);
+      if (read <= 0) {
+        break;  // the end, or a stretch that cannot be decoded
+      }
+      for (long frame = 0; frame < read; ++frame) {
+        for (int channel = 0; channel < channels_; ++channel) {
+          samples[(written + static_cast<std::size_t>(frame)) * static_cast<std::size_t>(channels_) +
+                  static_cast<std::size_t>(channel)] = planes[channel][frame];
+        }
+      }
+      written += static_cast<std::size_t>(read);
+    }
+    return written * static_cast<std::size_t>(channels_);
   }
 
   void Seek(int position) override {
-    if (file_) {
-      sf_seek(file_.get(), position, SEEK_SET);
+    if (open_) {
+      ov_pcm_seek(&file_, position);
     }
   }
 
  private:
-  std::unique_ptr<SNDFILE, decltype(&sf_close)> file_{nullptr, sf_close};
+  static constexpr std::size_t kLongestRead = 4096;
+
+  OggVorbis_File file_{};
+  bool open_ = false;
+  int channels_ = 1;
 };
 
 }  // namespace
