@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/draw_list.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/test_canvas.h"
 
@@ -94,6 +95,34 @@ TEST_F(CanvasTest, WhatIsFadedOutOrClippedAwayIsNotDrawn) {
   back.Add<Canvas>(-1);
   Rect(back, "Label").Add<Text>("behind");
   EXPECT_THAT(ShownTexts(engine), ElementsAre("behind", "inside"));
+}
+
+TEST_F(CanvasTest, EveryImageIsListedWhereItWouldBeShownHiddenOrNot) {
+  const auto picture = Picture::FromPixels({1, 1, {255, 255, 255, 255}});
+  Object& hidden = Rect(root, "Hidden", {0, 0}, {300, 100});
+  hidden.Add<Image>().sprite = picture;
+  Rect(hidden, "Label").Add<Text>("hidden");
+  Object& inner = Rect(hidden, "Inner", {0, 0}, {50, 50});
+  inner.Add<Image>().sprite = picture;
+  hidden.SetActive(false);
+  Object& faded = Rect(root, "Faded", {0, 200}, {80, 40});
+  faded.Add<CanvasGroup>().alpha = 0;
+  faded.Add<Image>().sprite = picture;
+
+  engine.StepFrames();
+  EXPECT_TRUE(BuildDrawList(engine).empty());
+  const DrawList every = ListEveryImage(engine);
+  std::vector<Vec2> sizes;
+  for (const DrawItem& item : every) {
+    EXPECT_TRUE(std::holds_alternative<ImageShape>(item.shape));
+    sizes.push_back(item.frame.size);
+  }
+  EXPECT_THAT(sizes, testing::UnorderedElementsAre(Vec2(300, 100), Vec2(50, 50), Vec2(80, 40)));
+  const Box hiddenAt = std::ranges::find(every, Vec2(300, 100), [](const DrawItem& item) {
+                         return item.frame.size;
+                       })->frame.screenBounds();
+  hidden.SetActive(true);
+  EXPECT_EQ(BuildDrawList(engine).at(0).frame.screenBounds(), hiddenAt);
 }
 
 TEST_F(CanvasTest, AWorldLabelFollowsItsObjectWhileThatIsInFrontOfTheCamera) {

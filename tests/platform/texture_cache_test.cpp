@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include <GLES3/gl31.h>
 #include <gtest/gtest.h>
 
 #include "invisible_window.h"
@@ -38,6 +39,62 @@ TEST(TextureCache, ADrawingAtANewScaleIsStretchedFromTheOldUntilItIsRendered) {
   const auto bitmap = Picture::FromPixels({2, 2, std::vector<std::uint8_t>(16, 255)});
   const GLuint only = textures.Flat(bitmap, 1);
   EXPECT_EQ(textures.Flat(bitmap, 4), only);
+}
+
+TEST(TextureCache, ADrawingPreparedAheadIsThereAtItsFirstUse) {
+  const Window window(support::InvisibleWindow({320, 180}));
+  TextureCache textures;
+  const auto drawing =
+      Picture::FromBytes(R"(<svg viewBox="0 0 20 10"><rect width="20" height="10" fill="#f80"/></svg>)");
+  const auto waiting =
+      Picture::FromBytes(R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#08f"/></svg>)");
+  const auto width = [](GLuint texture) {
+    GLint pixels = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &pixels);
+    return pixels;
+  };
+  textures.Prepare(drawing, 4);
+  textures.Prepare(waiting, 4);  // one at a time: this one is not begun
+
+  // Used at another scale first, the prepared rendering stands in while that one is made.
+  EXPECT_EQ(width(textures.Flat(drawing, 1)), 80);
+  EXPECT_EQ(width(textures.Flat(waiting, 1)), 10);
+}
+
+TEST(TextureCache, APictureThatIsNeitherUsedNorKeptForTenSecondsIsLetGo) {
+  const Window window(support::InvisibleWindow({320, 180}));
+  TextureCache textures;
+  const auto kept = Picture::FromPixels({2, 2, std::vector<std::uint8_t>(16, 255)});
+  const auto used = Picture::FromPixels({2, 2, std::vector<std::uint8_t>(16, 128)});
+  const auto left = Picture::FromPixels({2, 2, std::vector<std::uint8_t>(16, 0)});
+  for (const auto& picture : {kept, used, left}) {
+    textures.Surface(picture);
+  }
+  for (int frame = 1; frame <= 1200; ++frame) {
+    if (frame % 100 == 0) {
+      textures.Keep(kept);
+      if (frame <= 300) {
+        textures.Keep(left);
+      }
+    }
+    textures.Surface(used);
+    textures.EndFrame();
+  }
+  EXPECT_EQ(textures.size(), 2);
+  textures.Surface(left);
+  EXPECT_EQ(textures.size(), 3);
+
+  // For a new scene, the surfaces that the last frame did without go at once; drawings wait.
+  const auto drawing =
+      Picture::FromBytes(R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#08f"/></svg>)");
+  textures.Flat(drawing);
+  textures.EndFrame();
+  textures.Surface(used);
+  textures.EndFrame();
+  textures.Keep(kept);
+  textures.LetGoOfIdleSurfaces();
+  EXPECT_EQ(textures.size(), 3);  // kept, used and the drawing
 }
 
 }  // namespace

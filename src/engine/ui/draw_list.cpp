@@ -33,6 +33,19 @@ void DrawTree(DrawList& list, const PlacedChild& placed, Box clip, float alpha) 
   }
 }
 
+// The whole tree, as if all of it were shown, but only its images.
+void DrawImagesOfTree(DrawList& list, const PlacedChild& placed, const Box& clip) {
+  Painter painter(list, placed.frame, clip, 1);
+  for (const auto& component : placed.object->components()) {
+    if (auto* image = dynamic_cast<Image*>(component.get()); image != nullptr && image->enabled()) {
+      static_cast<Widget*>(image)->Draw(painter, placed.frame.size);
+    }
+  }
+  for (const PlacedChild& child : PlaceEveryChild(*placed.object, placed.frame)) {
+    DrawImagesOfTree(list, child, clip);
+  }
+}
+
 }  // namespace
 
 DrawList BuildDrawList(Engine& engine) {
@@ -40,6 +53,15 @@ DrawList BuildDrawList(Engine& engine) {
   DrawList list;
   for (const PlacedChild& canvas : PlaceCanvases(engine)) {
     DrawTree(list, canvas, {Vec2(0), Vec2(window.width, window.height)}, 1);
+  }
+  return list;
+}
+
+DrawList ListEveryImage(Engine& engine) {
+  const Resolution window = engine.Service<Screen>().window;
+  DrawList list;
+  for (const PlacedChild& canvas : PlaceCanvases(engine)) {
+    DrawImagesOfTree(list, canvas, {Vec2(0), Vec2(window.width, window.height)});
   }
   return list;
 }

@@ -31,6 +31,9 @@ struct DrawItem {
 /// What the canvases show now, from back to front, without what is transparent or out of view.
 using DrawList = std::vector<DrawItem>;
 DrawList BuildDrawList(Engine& engine);
+/// The images of the canvases in view, those hidden or faded out as well, where they would be shown: what
+/// may soon be drawn.
+DrawList ListEveryImage(Engine& engine);
 
 /// Adds a widget's shapes to the draw list. Places are in the widget's own space.
 class Painter {

@@ -191,6 +191,16 @@ std::vector<PlacedChild> PlaceChildren(const Object& parent, const Frame& frame)
   return placed;
 }
 
+std::vector<PlacedChild> PlaceEveryChild(const Object& parent, const Frame& frame) {
+  std::vector<PlacedChild> placed = PlaceChildren(parent, frame);
+  for (Object* child : parent.children()) {
+    if (!child->active() && child->Get<Canvas>() == nullptr) {
+      placed.push_back({child, AnchoredFrame(parent, frame, *child)});
+    }
+  }
+  return placed;
+}
+
 std::vector<PlacedChild> PlaceCanvases(Engine& engine) {
   const auto live = Registry<Canvas>::Of(engine).all();
   std::vector<Canvas*> canvases(live.begin(), live.end());

@@ -51,6 +51,9 @@ struct PlacedChild {
 /// The active children of an object that has this frame, in order.
 std::vector<PlacedChild> PlaceChildren(const Object& parent, const Frame& frame);
 
+/// Every child, the inactive ones where their anchors would put them.
+std::vector<PlacedChild> PlaceEveryChild(const Object& parent, const Frame& frame);
+
 /// The objects of the live canvases that are in view, the hindmost first.
 std::vector<PlacedChild> PlaceCanvases(Engine& engine);
 

@@ -20,6 +20,15 @@ void CanvasRenderer::Draw(engine::Engine& engine) {
   }
   batch_.Flush(engine.Service<engine::Screen>().window);
   tiles_.EndFrame();
+
+  // A drawing takes longer than a frame to render, so those that hidden panels will show are rendered
+  // while they wait.
+  constexpr std::uint64_t kLookAheadFrames = 15;
+  if (++frame_ % kLookAheadFrames == 0) {
+    for (const engine::DrawItem& item : engine::ListEveryImage(engine)) {
+      PrepareImage(textures_, item, std::get<engine::ImageShape>(item.shape));
+    }
+  }
 }
 
 }  // namespace platform

@@ -25,6 +25,7 @@ class CanvasRenderer {
   TextShaper shaper_;
   TextTiles tiles_{shaper_};
   CanvasBatch batch_;
+  std::uint64_t frame_ = 0;
 };
 
 }  // namespace platform

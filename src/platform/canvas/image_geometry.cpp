@@ -103,13 +103,24 @@ Frame FitInside(const Frame& frame, Vec2 pictureSize) {
   return frame.Part((frame.size - size) / 2.0f, size);
 }
 
+Frame ShownFrame(const engine::DrawItem& item, const ImageShape& image, Vec2 pictureSize) {
+  return image.keepAspect ? FitInside(item.frame, pictureSize) : item.frame;
+}
+
 }  // namespace
+
+void PrepareImage(TextureCache& textures, const engine::DrawItem& item, const ImageShape& image) {
+  const auto& [picture, borders] = image.sprite;
+  if (const std::optional<Vec2> size = picture ? textures.DrawingSize(picture) : std::nullopt) {
+    textures.Prepare(picture, RasterScale(ShownFrame(item, image, *size), borders, *size));
+  }
+}
 
 void AddImage(CanvasBatch& batch, TextureCache& textures, const engine::DrawItem& item,
               const ImageShape& image) {
   const auto& [picture, borders] = image.sprite;
   const Vec2 pictureSize = picture ? textures.Size(picture) : item.frame.size;
-  const Frame frame = image.keepAspect ? FitInside(item.frame, pictureSize) : item.frame;
+  const Frame frame = ShownFrame(item, image, pictureSize);
   const GLuint texture = picture ? textures.Flat(picture, RasterScale(frame, borders, pictureSize)) : 0;
   const CanvasBatch::Paint paint{texture, item.color, item.clip};
 

@@ -11,6 +11,9 @@ namespace platform {
 void AddImage(CanvasBatch& batch, TextureCache& textures, const engine::DrawItem& item,
               const engine::ImageShape& image);
 
+/// Has the texture cache get a drawing ready at the size that the image would have.
+void PrepareImage(TextureCache& textures, const engine::DrawItem& item, const engine::ImageShape& image);
+
 /// Whether a frame's edges run along the window's.
 inline bool IsUpright(const engine::Frame& frame) {
   return frame.toScreen[0].y == 0 && frame.toScreen[1].x == 0;

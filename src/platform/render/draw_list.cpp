@@ -46,6 +46,10 @@ DrawList::DrawList(TextureCache& textures)
 }
 
 std::span<const Draw> DrawList::Gather(Camera& camera, const Mat4& view, const Mat4& projection) {
+  constexpr int kKeepEvery = 120;  // gathers; well within the texture cache's idle time
+  if (++gathers_ % kKeepEvery == 0) {
+    KeepTextures();
+  }
   std::erase_if(rigid_, [](const auto& item) { return item.second.mesh.expired(); });
   std::erase_if(skinned_, [](const auto& item) {
     return !item.second.renderer || item.second.renderer->mesh() != item.second.skin.mesh();
@@ -93,7 +97,6 @@ bool DrawList::IsUploaded(const MeshRenderer& renderer) const {
 
 // What is switched off or out of view goes up with the rest, so that it causes no hitch when it appears.
 void DrawList::UploadTree(const Object& root) {
-  std::vector<PictureRef> pictures;
   for (const MeshRenderer* renderer : root.GetInTree<MeshRenderer>()) {
     const MeshRef& mesh = renderer->mesh();
     if (mesh && !IsUploaded(*renderer)) {
@@ -103,6 +106,18 @@ void DrawList::UploadTree(const Object& root) {
         rigid_.emplace(mesh.get(), Rigid{mesh}).first->second.geometry.Set(*mesh);
       }
     }
+  }
+  KeepTextures();
+  textures_.LetGoOfIdleSurfaces();
+  textures_.PrepareSurfaces(PicturesOfTree(root));
+  if (std::ranges::find(uploadedTrees_, Handle<const Object>(root)) == uploadedTrees_.end()) {
+    uploadedTrees_.emplace_back(root);
+  }
+}
+
+std::vector<PictureRef> DrawList::PicturesOfTree(const Object& root) {
+  std::vector<PictureRef> pictures;
+  for (const MeshRenderer* renderer : root.GetInTree<MeshRenderer>()) {
     for (const MaterialRef& material : renderer->materials()) {
       pictures.push_back(material ? material->texture : nullptr);
     }
@@ -114,7 +129,19 @@ void DrawList::UploadTree(const Object& root) {
     pictures.push_back(system->settings.picture);
   }
   std::erase(pictures, nullptr);
-  textures_.PrepareSurfaces(pictures);
+  return pictures;
+}
+
+// The pictures of what may yet appear are kept for as long as it is there.
+void DrawList::KeepTextures() {
+  std::erase(uploadedTrees_, nullptr);
+  for (const Handle<const Object>& tree : uploadedTrees_) {
+    for (const PictureRef& picture : PicturesOfTree(*tree)) {
+      textures_.Keep(picture);
+    }
+  }
+  textures_.Keep(white_);
+  textures_.Keep(spot_);
 }
 
 void DrawList::Add(const MeshRenderer& renderer) {
@@ -195,6 +222,7 @@ void DrawList::AddOutline(Draw whole, const Bounds& bounds, const Outline& outli
 
 void DrawList::Add(const SpriteRenderer& sprite) {
   if (sprite.color.a <= 0) {
+    textures_.Keep(sprite.sprite);
     return;
   }
   Mat4 transform = sprite.object().worldMatrix();
@@ -214,6 +242,7 @@ void DrawList::Add(ParticleSystem& system) {
   const ParticleSettings& settings = system.settings;
   const std::span<const ParticleSystem::Particle> particles = system.Simulate();
   if (particles.empty()) {
+    textures_.Keep(settings.picture);
     return;
   }
   Mesh swarm;

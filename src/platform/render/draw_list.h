@@ -71,6 +71,8 @@ class DrawList {
 
   bool IsUploaded(const engine::MeshRenderer& renderer) const;
   void UploadTree(const engine::Object& root);
+  static std::vector<engine::PictureRef> PicturesOfTree(const engine::Object& root);
+  void KeepTextures();
 
   TextureCache& textures_;
   engine::PictureRef white_;
@@ -84,6 +86,8 @@ class DrawList {
   engine::Mat4 eye_{1};  // the camera's place in the world
   std::array<engine::Vec4, 6> planes_{};
   std::vector<Draw> draws_;
+  std::vector<engine::Handle<const engine::Object>> uploadedTrees_;
+  int gathers_ = 0;
 };
 
 }  // namespace platform

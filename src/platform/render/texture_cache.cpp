@@ -50,8 +50,38 @@ GLuint TextureCache::Flat(const PictureRef& picture, float scale) {
   return Fetch(*picture, entry, entry.drawing ? ScaleStep(scale) : 0);
 }
 
+void TextureCache::Prepare(const PictureRef& picture, float scale) {
+  Entry& entry = Find(picture);
+  if (!entry.versions.empty()) {
+    Keep(picture);
+  }
+  if (!entry.drawing || !entry.versions.empty() || entry.rendering) {
+    return;
+  }
+  const bool busy = std::ranges::any_of(
+      entries_, [](const auto& item) { return item.second.rendering && item.second.versions.empty(); });
+  if (!busy) {
+    StartRendering(entry, ScaleStep(scale));
+  }
+}
+
+void TextureCache::Keep(const PictureRef& picture) {
+  const auto found = entries_.find(picture.get());
+  if (found != entries_.end() && !found->second.versions.empty()) {
+    std::ranges::max_element(found->second.versions, {}, &Version::lastUsed)->lastUsed = frame_;
+  }
+}
+
 GLuint TextureCache::Surface(const PictureRef& picture) {
   return Fetch(*picture, Find(picture), kSurface);
+}
+
+void TextureCache::LetGoOfIdleSurfaces() {
+  for (auto& [picture, entry] : entries_) {
+    std::erase_if(entry.versions, [&](const Version& version) {
+      return version.key == kSurface && version.lastUsed + 1 < frame_;
+    });
+  }
 }
 
 void TextureCache::PrepareSurfaces(std::span<const PictureRef> pictures) {
@@ -77,6 +107,11 @@ void TextureCache::PrepareSurfaces(std::span<const PictureRef> pictures) {
   finishDownTo(0);
 }
 
+std::optional<engine::Vec2> TextureCache::DrawingSize(const PictureRef& picture) {
+  const Entry& entry = Find(picture);
+  return entry.drawing ? std::optional(entry.size) : std::nullopt;
+}
+
 engine::Vec2 TextureCache::Size(const PictureRef& picture) {
   Entry& entry = Find(picture);
   if (entry.size.x == 0) {
@@ -88,7 +123,7 @@ engine::Vec2 TextureCache::Size(const PictureRef& picture) {
 TextureCache::Entry& TextureCache::Find(const PictureRef& picture) {
   Entry& entry = entries_[picture.get()];
   if (entry.picture.expired()) {  // new, or left by a picture that had the same address
-    const std::optional<engine::Vec2> declared = DrawingSize(*picture);
+    const std::optional<engine::Vec2> declared = platform::DrawingSize(*picture);
     entry = {picture, declared.has_value(), declared.value_or(engine::Vec2(0))};
   }
   return entry;
@@ -99,6 +134,10 @@ GLuint TextureCache::Fetch(const Picture& picture, Entry& entry, int key) {
       known != entry.versions.end()) {
     known->lastUsed = frame_;
     return known->texture.id();
+  }
+  if (entry.versions.empty() && entry.rendering) {
+    FinishRendering(entry, true);  // a preparation that is not done yet
+    return Fetch(picture, entry, key);
   }
   if (const std::optional<GLuint> standIn = StandIn(entry, key)) {
     return *standIn;
@@ -120,13 +159,29 @@ std::optional<GLuint> TextureCache::StandIn(Entry& entry, int key) {
     return std::nullopt;
   }
   if (!entry.rendering) {
-    const PictureRef picture = entry.picture.lock();
-    entry.rendering = Rendering{key, std::async(std::launch::async, [picture, size = entry.size, key] {
-                                  return DecodeLevels(*picture, size, key);
-                                })};
+    StartRendering(entry, key);
   }
   nearest->lastUsed = frame_;
   return nearest->texture.id();
+}
+
+void TextureCache::StartRendering(Entry& entry, int key) {
+  const PictureRef picture = entry.picture.lock();
+  entry.rendering = Rendering{key, std::async(std::launch::async, [picture, size = entry.size, key] {
+                                return DecodeLevels(*picture, size, key);
+                              })};
+}
+
+void TextureCache::FinishRendering(Entry& entry, bool wait) {
+  if (!wait && entry.rendering->levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    return;
+  }
+  const int key = entry.rendering->key;
+  std::vector<Pixels> levels = entry.rendering->levels.get();
+  entry.rendering.reset();
+  if (const PictureRef picture = entry.picture.lock()) {
+    Store(*picture, entry, key, std::move(levels));
+  }
 }
 
 GLuint TextureCache::Store(const Picture& picture, Entry& entry, int key, std::vector<Pixels> levels) {
@@ -147,31 +202,30 @@ GLuint TextureCache::Store(const Picture& picture, Entry& entry, int key, std::v
   return entry.versions.back().texture.id();
 }
 
+std::size_t TextureCache::size() const {
+  std::size_t count = 0;
+  for (const auto& [picture, entry] : entries_) {
+    count += entry.versions.size();
+  }
+  return count;
+}
+
 void TextureCache::EndFrame() {
   ++frame_;
   std::erase_if(entries_, [](const auto& item) { return item.second.picture.expired(); });
   for (auto& [address, entry] : entries_) {
-    if (entry.rendering &&
-        entry.rendering->levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-      const int key = entry.rendering->key;
-      std::vector<Pixels> levels = entry.rendering->levels.get();
-      entry.rendering.reset();
-      if (const PictureRef picture = entry.picture.lock()) {
-        Store(*picture, entry, key, std::move(levels));
-      }
+    if (entry.rendering) {
+      FinishRendering(entry, false);
     }
   }
   if (frame_ % kIdleFrames != 0) {
     return;
   }
-  // A drawing sheds the sizes that it was rendered at on the way, but never the one that it had last.
+  // A drawing sheds the sizes that it was rendered at on the way, and every picture what a scene that has
+  // gone left of it.
   for (auto& [picture, entry] : entries_) {
-    if (entry.drawing && entry.versions.size() > 1) {
-      const std::uint64_t newest = std::ranges::max_element(entry.versions, {}, &Version::lastUsed)->lastUsed;
-      std::erase_if(entry.versions, [&](const Version& version) {
-        return version.key != kSurface && version.lastUsed + kIdleFrames < newest;
-      });
-    }
+    std::erase_if(entry.versions,
+                  [&](const Version& version) { return version.lastUsed + kIdleFrames < frame_; });
   }
 }
 

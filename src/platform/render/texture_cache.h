@@ -14,20 +14,34 @@
 namespace platform {
 
 /// Pictures as textures, with premultiplied alpha and the top row at v = 0. Each is decoded at its first use,
-/// and dropped when the picture is. A broken picture is logged once, and is invisible.
+/// and dropped when the picture is, or when it has been neither used nor kept for a while: the assets outlive
+/// the scenes that show them. A broken picture is logged once, and is invisible.
 ///
 /// A call may change which texture is bound. A texture that it returns is valid until EndFrame.
 class TextureCache {
  public:
   /// For the canvas: clamped, without mipmaps. A drawing is rendered with about `scale` pixels to its unit.
   GLuint Flat(const engine::PictureRef& picture, float scale = 1);
+  /// Renders a drawing that has never been used, away from the frame, so that its first use does not stall.
+  /// Does nothing for a bitmap, or while another drawing is being prepared. One that is there is kept.
+  void Prepare(const engine::PictureRef& picture, float scale = 1);
+  /// Holds on to what there is of a picture that something may show again, without drawing it.
+  void Keep(const engine::PictureRef& picture);
   /// For meshes: repeating, with mipmaps.
   GLuint Surface(const engine::PictureRef& picture);
+  /// Drops the mesh textures that were neither used nor kept in this frame or the last. For a new scene,
+  /// before its own go up, so that the old scene's and the new one's are not held at once.
+  void LetGoOfIdleSurfaces();
   /// Makes them ready for Surface, decoding several at a time.
   void PrepareSurfaces(std::span<const engine::PictureRef> pictures);
 
+  /// The size that a drawing declares; none for a bitmap. It decodes nothing.
+  std::optional<engine::Vec2> DrawingSize(const engine::PictureRef& picture);
   /// In the picture's own units: a bitmap's pixels, or the size that a drawing declares.
   engine::Vec2 Size(const engine::PictureRef& picture);
+
+  /// How many textures it holds, of all pictures and sizes.
+  std::size_t size() const;
 
   /// Frees what is no longer needed.
   void EndFrame();
@@ -57,6 +71,9 @@ class TextureCache {
   /// Another scale of a drawing that is already there, while the one wanted is rendered; none for a first
   /// use.
   std::optional<GLuint> StandIn(Entry& entry, int key);
+  void StartRendering(Entry& entry, int key);
+  /// Stores a rendering when it is ready, or at once when `wait`.
+  void FinishRendering(Entry& entry, bool wait);
 
   std::unordered_map<const engine::Picture*, Entry> entries_;
   std::uint64_t frame_ = 0;
