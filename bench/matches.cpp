@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   std::vector<std::pair<double, double>> busiest;
   double matchStart = 0;
   const Clock::time_point begin = Clock::now();
-  while (played < matches) {
+  while (played < matches && !engine.quitRequested()) {  // a signal to end asks the engine to quit
     const bool drawn = ++step % drawEvery == 0;
     const Clock::time_point start = Clock::now();
     const double startBusy = ThreadMilliseconds();
