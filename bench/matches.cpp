@@ -7,6 +7,8 @@
 //   busiestFrames   the five that kept this thread busiest, [milliseconds of its processor time, seconds]:
 //                   unlike the time on the clock, that does not grow when other programs take the processor
 //   residentMB      the memory held at the match's end, and peakMB the most ever held
+//   allocatedMB     of it, what the program and its libraries have allocated and not freed
+//   settledMB       the memory held a minute into the match, when the table has long been drawn
 
 #include <chrono>
 #include <ctime>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include "bench/table_game.h"
 #include "game/session/scene_names.h"
@@ -29,6 +32,7 @@ using Clock = std::chrono::steady_clock;
 struct Memory {
   double resident = 0;
   double peak = 0;
+  double allocated = 0;
 };
 
 Memory ReadMemory() {
@@ -44,6 +48,8 @@ Memory ReadMemory() {
       memory.peak = peak;
     }
   }
+  const struct mallinfo2 heap = mallinfo2();
+  memory.allocated = static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
   return memory;
 }
 
@@ -85,6 +91,7 @@ int main(int argc, char** argv) {
   std::vector<std::pair<double, double>> longest;
   std::vector<std::pair<double, double>> busiest;
   double matchStart = 0;
+  double settled = 0;
   const Clock::time_point begin = Clock::now();
   while (played < matches && !engine.quitRequested()) {  // a signal to end asks the engine to quit
     const bool drawn = ++step % drawEvery == 0;
@@ -107,7 +114,12 @@ int main(int argc, char** argv) {
       entry = milliseconds;
       longest.clear();
       busiest.clear();
+      settled = 0;
     } else if (nowAtTable && drawn) {
+      constexpr double kSettled = 60;
+      if (settled == 0 && engine.clock().now() - matchStart >= kSettled) {
+        settled = ReadMemory().resident;
+      }
       constexpr double kHitch = 50;
       constexpr std::size_t kListed = 5;
       ++frames;
@@ -133,10 +145,10 @@ int main(int argc, char** argv) {
           << fmt::format(
                  R"({{"match":{},"gameSeconds":{:.1f},"frames":{},"meanFrameMs":{:.2f},"entryFrameMs":{:.1f},)"
                  R"("framesOver50Ms":{},"longestFrames":[{}],"busiestFrames":[{}],"residentMB":{:.1f},"peakMB":{:.1f},)"
-                 R"("wallSeconds":{:.1f}}})",
+                 R"("allocatedMB":{:.1f},"settledMB":{:.1f},"wallSeconds":{:.1f}}})",
                  played, engine.clock().now() - matchStart, frames, frames > 0 ? total / frames : 0, entry,
-                 slow, listed(longest), listed(busiest), memory.resident, memory.peak,
-                 std::chrono::duration<double>(Clock::now() - begin).count())
+                 slow, listed(longest), listed(busiest), memory.resident, memory.peak, memory.allocated,
+                 settled, std::chrono::duration<double>(Clock::now() - begin).count())
           << std::endl;
     }
     atTable = nowAtTable;

@@ -31,6 +31,14 @@ void KeepLargeBlocksOffTheHeap() {
 #endif
 }
 
+// The scene that has gone leaves free pages all through the heap, which the allocator would keep for ever. By
+// the end of the new scene's first frame, what drew the old one has been freed too.
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 Application::Application(const WindowOptions& options, engine::EngineConfig config)
@@ -41,6 +49,7 @@ Application::Application(const WindowOptions& options, engine::EngineConfig conf
   AttachPictureCodecs(engine_);
   web_.Attach(engine_);
   screen_.suppliesFrameTimings = true;
+  engine_.scenes().activeChanged.Add([this](const std::string&) { sceneChanged_ = true; });
 }
 
 void Application::Run() {
@@ -87,6 +96,9 @@ void Application::Draw() {
   scene_.Render();
   canvas_.Draw(engine_);
   textures_.EndFrame();
+  if (std::exchange(sceneChanged_, false)) {
+    GiveBackFreedMemory();
+  }
 }
 
 }  // namespace platform

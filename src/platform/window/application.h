@@ -47,6 +47,7 @@ class Application {
   EventPump events_{window_, engine_};
   SceneRenderer scene_{engine_, textures_};
   AudioOutput audio_{engine_};
+  bool sceneChanged_ = false;
 };
 
 }  // namespace platform
