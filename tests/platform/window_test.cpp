@@ -105,6 +105,7 @@ TEST_F(RealWindow, OnlyWebAddressesReachTheDesktop) {
   const std::string path = std::getenv("PATH");
   setenv("PATH", folder.path().c_str(), 1);
   const std::string refused[] = {"file:///etc/passwd", "/bin/sh", "--help", "ftp://a/https://b", ""};
+  log_.clear();  // a window may have warned as it opened, of a missing sound device for one
   for (const std::string& address : refused) {
     engine_.Service<Host>().openUrl(address);
   }
