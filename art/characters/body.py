@@ -21,6 +21,10 @@ TURNED_CUFF = [(1.5, 3), (2.8, 4.7), (15.5, 4.3), (15.2, 6), (23.6, 5.2), (24, 3
 BELL_CUFF = [(1.5, 3), (2.8, 4.4), (13, 4.4), (20, 5.3), (24.4, 6), (23.6, 4.6), (23, 0)]
 FRILLED_CUFF = [(1.5, 2.6), (2.8, 4.1), (10, 4.2), (19.5, 3.2), (24.2, 5.6), (23.4, 3.4), (24, 0)]
 
+# How far a cuff reaches past the wrist. The heel of the hand goes on into the cuff, so that a bending
+# wrist leaves no gap between them.
+CUFF_REACH = 1.5
+
 
 def joint_position(name):
     return vec(rig.position(name) * 100)
@@ -82,13 +86,22 @@ def spine_weights(p):
     return {"Chest": upper, "Spine": 1 - upper - lower, rig.PELVIS: lower}
 
 
-def _limb(profile, sides, paint, joint, end, **options):
-    """Turned along the bone from `joint` to the point `end`, with its own +z upwards or forwards."""
+def _limb(profile, sides, paint, joint, end, reach=None, **options):
+    """Turned along the bone from `joint` to the point `end`, with its own +z upwards or forwards.
+
+    With `reach`, it is drawn out along the bone from its first ring until it ends `reach` past `end`. Its
+    paint keeps to the profile's own lengths.
+    """
     start = joint_position(joint)
     along = unit(end - start)
     across = unit(np.cross(along, (0, 1, 0) if abs(along[1]) < 0.7 else (0, 0, 1)))
     axes = np.column_stack([across, along, np.cross(across, along)])
-    return lathe(profile, sides, paint, joint=joint, **options).placed(start, matrix=axes)
+    piece = lathe(profile, sides, paint, joint=joint, **options)
+    if reach is not None:
+        first, last = profile[0][0], max(entry[0] for entry in profile)
+        stretch = (length(end - start) + reach - first) / (last - first)
+        piece.placed((0, first * (1 - stretch), 0), matrix=np.diag([1, stretch, 1]))
+    return piece.placed(start, matrix=axes)
 
 
 def _paint_ball_joint(canvas):
@@ -119,7 +132,7 @@ def left_arm(outfit):
     return [
         _limb(outfit.sleeve_cut, 10, outfit.sleeve, "UpperArmL", joint_position("ForearmL"), detail=0.85),
         _ball_joint("ForearmL", 4.3),
-        _limb(outfit.cuff_cut, 12, outfit.cuff, "ForearmL", joint_position("HandL"), detail=1.2),
+        _limb(outfit.cuff_cut, 12, outfit.cuff, "ForearmL", joint_position("HandL"), CUFF_REACH, detail=1.2),
     ]
 
 
@@ -224,6 +237,7 @@ def _finger(outfit, name):
 def left_hand(outfit):
     palm = block((0, 0, 6.3), (5.2, 1.9, 3.6), 1.8).add(egg((0, 0, 4.2), (4.2, 2.3, 3.2)), 1)
     palm = palm.add(egg((-3.6, -0.7, 4), (2.4, 1.9, 2.6)), 1)
+    palm = palm.add(egg((0, 0.1, 0.8), (3.6, 2.1, 3.6)), 1)  # the heel, which the cuff covers
 
     def paint_palm(canvas):
         canvas.fill(outfit.glove or outfit.skin, WOOD)
@@ -233,11 +247,8 @@ def left_hand(outfit):
             )
             canvas.patch(np.maximum(groove, -canvas.y), "#7a4a2c", lift=-0.12, opacity=0.5)
 
-    pieces = [
-        carve(palm, 120, paint_palm, 0.25, joint="HandL", detail=2.0).placed(joint_position("HandL")),
-        _ball_joint("HandL", 3.0, detail=1.3),
-    ]
-    return pieces + [piece for name in rig.FINGERS for piece in _finger(outfit, name)]
+    palm = carve(palm, 120, paint_palm, 0.25, joint="HandL", detail=2.0).placed(joint_position("HandL"))
+    return [palm] + [piece for name in rig.FINGERS for piece in _finger(outfit, name)]
 
 
 def _splinters(radius, height):
@@ -257,8 +268,9 @@ def neck_stump():
 
 
 def wrist_stump():
+    """Breaks off where the hand was, a little way out of the cuff."""
     piece = loft(*_splinters(2.8, 7), joint="ForearmL", detail=0.9)
-    return piece.placed(joint_position("HandL") - vec((0, 0, 4)), (90, 0, 0))
+    return piece.placed(joint_position("HandL"), (90, 0, 0))
 
 
 def cloth(code, creases=(5, 9, 5)):

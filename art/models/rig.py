@@ -18,11 +18,12 @@ Torso   `Base HumanPelvis`, `Spine`, `Chest`: |x| <= 0.19, z from -0.15 to 0.15 
         to 0.19), shoulders no higher than y = 1.16. The own camera looks through the torso from
         behind, so the torso and all worn on it go in `TorsoMesh`, which that view hides.
 Arms    In `BodyMesh`, and whole without the torso: close each sleeve over its shoulder.
-        Radius <= 0.062, a puffed shoulder <= 0.085. Cuffs (<= 0.06) end 0.015 short of the wrist
-        ball (0.028). Elbows fold to 40 degrees and wrists twist freely, so skin each piece rigidly
-        to one joint, with a ball at the hinge. Skin nothing to `Shoulder*`.
+        Radius <= 0.062, a puffed shoulder <= 0.085. Cuffs (<= 0.06) reach 0.015 past the wrist.
+        Elbows fold to 40 degrees and wrists bend up to 90 and twist freely, so skin each piece
+        rigidly to one joint, with a ball at the elbow. Skin nothing to `Shoulder*`.
 Hands   The palm is a rounded block PALM_SIZE from the wrist to the knuckles, centred on the
-        wrist's height. A thumb and three fingers, each two rigid pieces of FINGER_RADIUS, run
+        wrist's height, with a heel that goes on 0.03 back into the cuff, so that a bent wrist
+        shows no gap. A thumb and three fingers, each two rigid pieces of FINGER_RADIUS, run
         from joint 1 to joint 2 to `fingertip`. Fingers curl downwards about +X.
 Legs    Radius <= 0.085; laps and skirts stay under y = 0.68.
 """
