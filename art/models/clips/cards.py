@@ -15,10 +15,10 @@ def _holding(centre, tilt, yaw=0, roll=0):
     return {"left": placed(centre, -tilt, 180 + yaw, roll) @ hands.CARDS_GRIP, "left_fingers": hands.ON_CARDS}
 
 
-HOLD = {**REST, **_holding((0.09, 0.98, 0.305), -9, 8, 4)}
+HOLD = {**REST, **_holding((0.09, 1.03, 0.28), -9, 8, 4)}
 LOOK = {
     **REST,
-    **_holding((0, 0.995, 0.29), 30),
+    **_holding((0, 1.025, 0.28), 30),
     "right": hand((-0.27, 0.818, 0.25), (0.3, -0.06, 0.95), (0.08, -1, 0)),
     "torso": (3, 0, 0),
     "head": (13, 0, 0),
@@ -37,7 +37,7 @@ def _look():
 def _throw():
     """The fingers close on the fan at 0.4 s, when the thrown cards leave it."""
     clip = Clip("Throw", 1.5, LOOK)
-    plucking = hand((-0.16, 1.12, 0.26), (0.85, 0.1, 0.45), (0, -0.9, 0.3))
+    plucking = hand((-0.16, 1.15, 0.25), (0.85, 0.1, 0.45), (0, -0.9, 0.3))
     clip.to(0, 0.28, right=plucking, right_fingers=hands.OPEN, torso=(1, 9, 0))
     clip.arc(0, 0.28, right=(-0.05, 0.03, 0))
     clip.to(0.22, 0.34, right_fingers=hands.PINCHING)

@@ -23,19 +23,21 @@ LIMP = _shape((22, 30, 15), (14, 22), (24, 28), (32, 32), 3)
 FIST = _shape((25, 65, 55), (85, 95), (88, 95), (88, 95))
 POINTING = _shape((25, 55, 55), (-4, 0), (88, 95), (88, 95))
 PINCHING = _shape((12, 78, 25), (48, 42), (40, 50), (30, 45), 3)
-ON_CARDS = _shape((28, 62, 30), (0, 2), (0, 3), (0, 3), 7)
+ON_CARDS = _shape((10, 30, 20), (0, 2), (0, 3), (0, 3), 7)
 ON_GUN = _shape((4, 104, 50), (14, 62), (62, 88), (66, 88))
 THUMB_ON_HAMMER = _shape((-22, 22, 20), (14, 62), (62, 88), (66, 88))
 TRIGGER_PULLED = _shape((4, 104, 50), (32, 84), (62, 88), (66, 88))
-ON_CUP = _shape((-24, 84, 14), (22, 30), (20, 30), (17, 28), 3)
+ON_CUP = _shape((10, 20, 10), (20, 65), (20, 65), (15, 70), 8)
 ON_BOTTLE = _shape((-14, 82, 42), (40, 68), (40, 68), (40, 68))
 
-#: Each prop's grip: the hand's frame in the prop's space.
+#: Each prop's grip: the hand's frame in the prop's space. The cup's hand lies on its upturned base, with the
+#: heel on the near rim and the fingers over the far one; the cards' hand holds the fan's lower left corner
+#: from behind, with the thumb across the faces.
 GUN_GRIP = hand((-0.038, -0.036, -0.088), (0, 0.33, 0.94), X)
-CUP_GRIP = hand((-0.112, 0.088, -0.084), (0.02, 0, 1), (1, -0.16, 0))
+CUP_GRIP = hand((-0.075, 0.186, -0.075), (0.45, -0.1, 0.89), (0.05, -1, 0))
 CUP_LID = hand((0, -0.024, -0.09), Z, Y)
 BOTTLE_GRIP = hand((0.06, 0.058, -0.088), Z, -X)
-CARDS_GRIP = hand((-0.095, -0.156, -0.026), (0.76, 0.65, 0), Z)
+CARDS_GRIP = hand((-0.15, -0.10, -0.026), (0.82, 0.57, 0), Z)
 
 
 def finger_turns(shape, side):
