@@ -58,6 +58,24 @@ void AddDice(const Seat& seat, DiceGamePlay& player) {
   });
 }
 
+// The poison changes the paint in one frame; the colour then creeps over the face rather than blinking on.
+void CreepOver(DiceGamePlay& player, const std::shared_ptr<Material>& paint,
+               const std::shared_ptr<Material>& eyes) {
+  constexpr float kCreepSeconds = 0.8f;
+  PoseWhenDrawn(player.Kafa->object(), [&player, paint, eyes, paintTint = paint->tint.a,
+                                        eyeTint = eyes->tint.a, since = -1.0](Object& self) mutable {
+    if (player.Kafa->material() != paint) {
+      since = -1;
+      return;
+    }
+    const double now = self.engine().clock().now();
+    since = since < 0 ? now : since;
+    const float share = glm::smoothstep(0.0f, kCreepSeconds, static_cast<float>(now - since));
+    paint->tint.a = paintTint * share;
+    eyes->tint.a = eyeTint * share;
+  });
+}
+
 void AddPoison(const Seat& seat, DiceGamePlay& player) {
   constexpr Color kSickly{0.6f, 0.95f, 0.4f};
   const auto poisoned = [](const MeshRenderer& renderer, Color tint) {
@@ -71,7 +89,9 @@ void AddPoison(const Seat& seat, DiceGamePlay& player) {
   player.Goz = seat.puppet.eyesMesh->Get<MeshRenderer>();
   const auto paint = poisoned(*player.Kafa, kSickly.WithAlpha(0.6f));
   player.zehirlikafa = paint;
-  player.zehirligöz = poisoned(*player.Goz, {0.95f, 0.95f, 0.2f, 0.7f});
+  const auto eyes = poisoned(*player.Goz, {0.95f, 0.95f, 0.2f, 0.7f});
+  player.zehirligöz = eyes;
+  CreepOver(player, paint, eyes);
   player.PosionBlend = seat.root.Add<MaterialBlend>();
   player.PosionBlend->blendingMat = paint;
 
