@@ -205,8 +205,9 @@ void BuildScreens(const Table& table) {
   AddCountdown(table);
   AddNotices(table);
   AddSpectatorScreen(table);
-  // The conversation lies below the left neighbour's face.
-  AddChatPanel(table.hud, At(anchor::kTopLeft, {16, -96}, {288, kTouchSize}),
+  // The conversation lies below the left neighbour's face. The input is only there while it is typed in,
+  // and is wide enough for a sentence to show whole.
+  AddChatPanel(table.hud, At(anchor::kTopLeft, {16, -96}, {440, kTouchSize}),
                At(anchor::kLeft, {16, 6}, {288, 118}));
   AddVoiceControls(table.hud, At(anchor::kTopRight, {-16, -100}, kVoiceControlsSize), manager);
   manager.DeathAnim = AddDeathScreen(table, "DeathAnim", strings::kYouWereShot, palette::kRed, 3.5f);
