@@ -58,10 +58,11 @@ LobbySlot& AddSeat(Object& stool, LobbyController& lobby) {
   Object& foot = AddWorldLabel(seat.object(), "Underfoot", {0, -0.35f, 0.1f});
   Button& select = AddButton(foot, "SelectChar", Sized(kPlateWidth, 78), "");
   select.onClick.Add(seat, [&lobby, &seat] { ChangeSkin(lobby, seat); });
-  AddPicture(select.object(), "Icon", At(anchor::kRight, {-12, 1}, {26, 26}), Icon("refresh"),
+  AddPicture(select.object(), "Icon", At(anchor::kRight, {-10, 1}, {26, 26}), Icon("refresh"),
              palette::kGold);
+  // Wide enough for a name of six Chinese characters on one line, which would otherwise leave the last alone.
   seat.CharNameText =
-      AddLabel(select.object(), "CharNameText", Fill({16, 7, 46, 10}), "", Title(22).Tinted(palette::kIvory));
+      AddLabel(select.object(), "CharNameText", Fill({10, 7, 38, 10}), "", Title(21).Tinted(palette::kIvory));
   seat.SelectChar = Hidden(select.object());
   return seat;
 }
