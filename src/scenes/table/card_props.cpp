@@ -118,7 +118,10 @@ struct Dealer {
     Object& card = referee.RoundCardMesh->object();
     Put(card, Between(InDeck(kDeckSize).Sized(time < drawAt ? 0 : 1),
                       shown.Turned(TowardsViewer(referee.engine())), up));
-    card.Child(0)->SetActive(up > 0.9f);
+    // The ribbon fades with the card's last steps up and its first steps down, rather than blinking.
+    Object& ribbon = *card.Child(0);
+    ribbon.SetActive(up > 0.5f);
+    ribbon.Get<CanvasGroup>()->alpha = Progress(up, 0.5f, 1);
   }
 
   void DealTo(int seat, float time) const {
@@ -139,6 +142,7 @@ void AddDealer(Object& props, DovavGamePlayManager& referee) {
 
   referee.RoundCardMesh = AddCard(deck, CardLook::Selected);
   Object& caption = AddWorldCanvas(referee.RoundCardMesh->object(), "Caption", {0, -0.075f, 0});
+  caption.Add<CanvasGroup>();
   referee.RoundCardMeshText =
       AddRibbon(caption, "Ribbon", At(anchor::kTop, {0, -4}, {420, 80}), "", "ribbon_teal");
 
