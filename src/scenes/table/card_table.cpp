@@ -11,6 +11,7 @@ namespace {
 
 void AddTableCardPanel(Object& hud, DovavGamePlayManager& referee) {
   Object& panel = AddPanel(AddLeftGap(hud), "TableCard", InGap(0, 196), Art("panel_parchment"));
+  panel.Add<Entrance>(Entrance::kFade);
   // It waits for the dealer to turn the card up, and makes way for the revolver.
   ShowIf(panel, [&referee] {
     return referee.RoundCard != 0 && !referee.RoundCardMesh->object().active() &&
@@ -82,6 +83,7 @@ struct Spotlight {
 
 void AddSpotlight(Object& hud, Manager& manager) {
   Object& panel = AddPanel(AddRightGap(hud), "Spotlight", InGap(0, 84), Art("panel_dark"));
+  panel.Add<Entrance>(Entrance::kFade);
   const Spotlight spotlight{
       AddLabel(panel, "Heading", Across(anchor::kTop, -8, 26, 10), "",
                Body(20).Tinted(palette::kMuted).OneLine()),

@@ -26,6 +26,7 @@ Text& AddHeading(Object& panel, Words words, Color color = palette::kMuted) {
 
 void AddStandingBid(Object& hud, DiceGamePlayManager& referee) {
   Object& panel = Hidden(AddPanel(AddLeftGap(hud), "StandingBid", InGap(0, 172), Art("panel_parchment")));
+  panel.Add<Entrance>(Entrance::kFade);
   Object& inside = AddGroup(panel, "Inside", Fill(13));
   AddHeading(inside, strings::kStandingBid, palette::kSepia);
   const Amount bid = AddAmount(AddRow(inside, "Bid", Across(anchor::kCenter, 0, 58), 8), 58, palette::kInk);
@@ -45,6 +46,7 @@ void AddStandingBid(Object& hud, DiceGamePlayManager& referee) {
 
 void AddTurnBanner(Object& hud, Manager& manager) {
   Object& banner = AddPanel(AddRightGap(hud), "TurnBanner", InGap(0, 84), Art("panel_dark"));
+  banner.Add<Entrance>(Entrance::kFade);
   Text& name = AddLabel(banner, "Name", Across(anchor::kTop, -6, 38, 10), "", Title(30).OneLine());
   Text& caption = AddLabel(banner, "Caption", Across(anchor::kBottom, 6, 40, 10), "", Title(30).OneLine());
   manager.DiceGame->TurnNameText = name;
