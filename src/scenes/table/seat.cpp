@@ -38,6 +38,23 @@ class KeepInView : public Widget {
   }
 };
 
+// A prop at a bot's head is placed for a head that faces ahead, so the bot's glances wait while one is there:
+// else the revolver would stay at the temple that the head has turned away from.
+void HoldTheHeadForProps(const Puppet& puppet, const PlayerStats& stats) {
+  static constexpr std::string_view kPropAtHead[] = {"Roulet", "Relief", "Dead", "Drink"};
+  constexpr float kTurnsBackIn = 0.25f;  // seconds
+  PoseWhenDrawn(*puppet.headPivot, [body = puppet.animator, &stats, hold = 0.0f](Object& pivot) mutable {
+    const bool held =
+        stats.isAI && std::ranges::find(kPropAtHead, body->CurrentState()) != std::end(kPropAtHead);
+    const float step = pivot.engine().clock().delta() / kTurnsBackIn;
+    hold = std::clamp(hold + (held ? step : -step), 0.0f, 1.0f);
+    if (hold > 0) {
+      pivot.SetLocalRotation(
+          glm::slerp(pivot.localRotation(), Quat(1, 0, 0, 0), glm::smoothstep(0.0f, 1.0f, hold)));
+    }
+  });
+}
+
 Object& AddNamePlate(Object& overhead, PlayerStats& stats) {
   Object& plate = AddPanel(overhead, "Plate", Sized(208, 46), Art("name_plate"));
   stats.NameText = AddLabel(plate, "Name", Fill({14, 0, 14, 2}), "", Strong(23).OneLine());
@@ -171,6 +188,7 @@ void WireCharacter(const Seat& seat, CharController& character) {
   seat.stats.Winner.changed.Add(
       character, [body = puppet.animator](bool, bool won, bool) { body->SetBool("Winner", won); });
   AddFace(seat);
+  HoldTheHeadForProps(puppet, seat.stats);
   puppet.bodyMesh->Add<MeshFix>();
 
   auto& parts = puppet.root->Add<CharSkin>();
