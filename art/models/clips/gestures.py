@@ -48,8 +48,9 @@ def call_liar(name, pose, arm):
 
 
 def cheer(name, pose):
-    """Both fists in the air, rocking on the stool."""
-    raised = hand((0.43, 1.46, 0.17), (0.25, 1, 0.1), (-0.3, 0, 1))
+    """Both fists in the air, rocking on the stool. The elbows stay bent, which keeps the fists in the winner's
+    picture at the top of their swing."""
+    raised = hand((0.40, 1.41, 0.19), (0.25, 1, 0.1), (-0.3, 0, 1))
     cheering = {
         **pose,
         "left": raised,
@@ -58,7 +59,7 @@ def cheer(name, pose):
         "right_fingers": hands.FIST,
     }
     clip = Clip(name, 2.0, {**cheering, "on_cup": 0, "torso": (-4, 0, 0), "head": (-10, 0, 0), "shrug": 10}, loop=True)
-    clip.swing(0, 2, 2, left=(0.01, 0.10, 0), right=(0.01, -0.10, 0), torso=(0, 5, 7), head=(0, 0, 9))
+    clip.swing(0, 2, 2, left=(0.01, 0.05, 0), right=(0.01, -0.05, 0), torso=(0, 5, 7), head=(0, 0, 9))
     clip.swing(0, 2, 4, shrug=4, head=(5, 0, 0), hunch=3)
     return clip
 
