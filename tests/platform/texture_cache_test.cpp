@@ -97,5 +97,21 @@ TEST(TextureCache, APictureThatIsNeitherUsedNorKeptForTenSecondsIsLetGo) {
   EXPECT_EQ(textures.size(), 3);  // kept, used and the drawing
 }
 
+TEST(TextureCache, AFilmKeepsATextureOnlyForTheFrameThatIsShown) {
+  const Window window(support::InvisibleWindow({320, 180}));
+  TextureCache textures;
+  std::vector<engine::PictureRef> film;
+  for (std::uint8_t shade = 0; shade < 20; ++shade) {
+    film.push_back(Picture::FromPixels({2, 2, std::vector<std::uint8_t>(16, shade)}));
+  }
+  const auto file = Picture::FromBytes(R"(<svg viewBox="0 0 10 10"><rect width="10" height="10"/></svg>)");
+  textures.Flat(file);
+  for (const auto& frame : film) {
+    textures.Flat(frame);
+    textures.EndFrame();
+  }
+  EXPECT_EQ(textures.size(), 2);  // the last frame, and the drawing that a frame did without
+}
+
 }  // namespace
 }  // namespace platform

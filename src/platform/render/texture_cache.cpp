@@ -125,6 +125,7 @@ TextureCache::Entry& TextureCache::Find(const PictureRef& picture) {
   if (entry.picture.expired()) {  // new, or left by a picture that had the same address
     const std::optional<engine::Vec2> declared = platform::DrawingSize(*picture);
     entry = {picture, declared.has_value(), declared.value_or(engine::Vec2(0))};
+    entry.inMemory = std::holds_alternative<Pixels>(picture->source());
   }
   return entry;
 }
@@ -216,6 +217,12 @@ void TextureCache::EndFrame() {
   for (auto& [address, entry] : entries_) {
     if (entry.rendering) {
       FinishRendering(entry, false);
+    }
+    // A film would otherwise keep a texture for each of its frames.
+    if (entry.inMemory) {
+      std::erase_if(entry.versions, [&](const Version& version) {
+        return version.key != kSurface && version.lastUsed + 1 < frame_;
+      });
     }
   }
   if (frame_ % kIdleFrames != 0) {

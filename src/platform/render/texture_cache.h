@@ -63,6 +63,8 @@ class TextureCache {
     engine::Vec2 size{0};  // a bitmap's is known once it is decoded
     std::vector<Version> versions;
     std::optional<Rendering> rendering;
+    // Plain pixels, such as a film's frames, cost only a copy to upload again.
+    bool inMemory = false;
   };
 
   Entry& Find(const engine::PictureRef& picture);
