@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "game/table/effects/material_blend.h"
 #include "game/tables/dice/dice_game_play.h"
@@ -12,11 +13,29 @@ struct FaceRow {
   std::vector<Handle<Image>> faces;
 };
 
+// Keeps the row just beyond the dice as the viewer sees them, so that it never hides the dice that it reads:
+// above the far edge of their spot, which is the highest of them on the screen from any seat or mark.
+void StandBeyondTheDice(Object& row) {
+  constexpr float kSpotRadius = 0.09f;  // the dice lie within this of the socket
+  constexpr float kOverTheDice = 0.05f;
+  PoseWhenDrawn(row, [](Object& self) {
+    const Object& socket = *self.parent();
+    const Vec3 centre = socket.worldPosition();
+    const Camera* camera = Camera::Main(self.engine());
+    Vec3 away = camera != nullptr ? centre - camera->object().worldPosition() : Vec3(0, 0, 1);
+    away.y = 0;
+    away = glm::length(away) > 1e-4f ? glm::normalize(away) : Vec3(0, 0, 1);
+    const Vec3 spot = centre + away * kSpotRadius + Vec3(0, kOverTheDice, 0);
+    self.SetLocalPosition(Vec3(glm::inverse(socket.worldMatrix()) * Vec4(spot, 1)));
+  });
+}
+
 // The dice themselves are too small to read across the table.
 FaceRow AddFaceRow(const Seat& seat, std::string name) {
   constexpr float kFace = 40;
   FaceRow row{AddWorldCanvas(*seat.puppet.diceParent->parent(), std::move(name), {0, 0.02f, 0})};
-  Object& panel = AddRow(row.root, "Row", At(anchor::kTop, {0, -20}, {5 * kFace + 32, kFace + 16}), 4);
+  StandBeyondTheDice(row.root);
+  Object& panel = AddRow(row.root, "Row", At(anchor::kBottom, {0, 4}, {5 * kFace + 32, kFace + 16}), 4);
   panel.Add<Image>(Art("panel_dark"));
   for (int i = 0; i < kDicePerSeat; ++i) {
     row.faces.emplace_back(AddPicture(panel, "Face", Sized(kFace, kFace), Art("die_1")));
