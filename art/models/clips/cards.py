@@ -84,19 +84,22 @@ def _reload():
 
 
 def _roulet():
-    """Seven seconds to the pull: a long look at the thing, a first try, a loss of nerve, and the temple."""
+    """Seven seconds to the pull: a long look at the thing, a first try, a loss of nerve, and the temple.
+
+    The body stays bowed over the table throughout, which keeps the face of a seat at the side well inside the
+    view of the seats beside it."""
     clip = Clip("Roulet", 7.0, HOLD)
-    clip.to(0, 0.3, coast, torso=(-3, 0, 0), head=(10, -24, 0), shrug=8)
+    clip.to(0, 0.3, coast, torso=(2, 0, 0), head=(10, -24, 0), shrug=8)
     clip.to(0.2, 1.2, **_holding((0.17, 0.98, 0.34), -14, 22, 8))
     _take_gun(clip, 0.45)
-    clip.to(1.1, 1.9, gun=placed((-0.19, 1.10, 0.34), -34, 62, -8), torso=(0, -4, 0), head=(9, -14, 8), shrug=2)
+    clip.to(1.1, 1.9, gun=placed((-0.19, 1.10, 0.34), -34, 62, -8), torso=(6, -4, 0), head=(9, -14, 8), shrug=2)
     gestures.cock(clip, 2.3)
     clip.to(2.6, 3.4, gun=shifted(gestures.GUN_AT_TEMPLE, -0.05, -0.02, 0.07), carried=1, head=(-3, 0, -3), shrug=6)
-    clip.to(3.5, 4.0, gun=placed((-0.30, 1.17, 0.31), -38, 96, -8), head=(12, -22, 4), torso=(3, -3, -4), shrug=0)
+    clip.to(3.5, 4.0, gun=placed((-0.30, 1.17, 0.31), -38, 96, -8), head=(12, -22, 4), torso=(9, -3, -4), shrug=0)
     clip.swing(3.9, 4.6, 2, head=(0, 7, 0))
-    clip.to(4.5, 4.9, torso=(-5, 0, 0), head=(-12, 0, 0), shrug=10)
+    clip.to(4.5, 4.9, torso=(3, 0, 0), head=(-12, 0, 0), shrug=10)
     clip.to(4.7, 5.3, gun=gestures.GUN_AT_TEMPLE)
-    clip.to(5.3, 6.8, torso=(2, 2, -5), head=(3, 7, -11), shrug=15, hunch=7)
+    clip.to(5.3, 6.8, torso=(10, 2, -5), head=(3, 7, -11), shrug=15, hunch=10)
     clip.to(2.6, 5.6, eye=gestures.EYE_AT_GUNPOINT)
     gestures.tremble(clip, 2.7, 5.3, "gun", 0.002)
     gestures.tremble(clip, 5.3, 7.0, "gun", 0.004)

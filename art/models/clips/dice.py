@@ -102,7 +102,9 @@ def _drain(clip, bottle):
     clip.to(0.35, 0.5, left_fingers=hands.ON_BOTTLE)
     clip.to(0.5, 0.85, torso=(1, 0, 0), head=(4, 6, 0), **{bottle: placed((0.09, 1.08, 0.34), -10, -10)})
     clip.to(0.85, 1.2, carried=1, **{bottle: _at_lips(78)})
-    clip.to(1.1, 1.9, torso=(-8, 0, 0), head=(-25, 14, 0), **{bottle: _at_lips(92)})
+    # The head goes back to drain it, but the body hardly does: leaning back would carry a side seat's face out
+    # of its neighbours' view.
+    clip.to(1.1, 1.9, torso=(-2, 0, 0), head=(-25, 14, 0), **{bottle: _at_lips(92)})
     clip.to(0.8, 1.7, eye=eye((0, 1.40, -0.22), 2))
     clip.swing(1.25, 2.1, 3, head=(3, 0, 0), shrug=3, eye=(0, 0.004, 0))
     clip.to(
