@@ -50,7 +50,7 @@ def _along_z(rings, sides, centre):
 def _screw(z, y, x_side, radius=0.0032):
     """A domed screw head on the side face at |x| = `x_side`, on both sides."""
     rings = [(radius, 0, _BRASS), (radius * 0.8, 0.0012, _BRIGHT_BRASS), (0, 0.0016, _BRIGHT_BRASS)]
-    head = lathe([ring[:2] for ring in rings], 8, [ring[2] for ring in rings])
+    head = lathe([ring[:2] for ring in rings], 6, [ring[2] for ring in rings])
     right = head.turned(_Y_TO_X).moved((x_side, y, z))
     left = head.turned(_Y_TO_MINUS_X).moved((-x_side, y, z))
     return right + left
@@ -72,7 +72,7 @@ def _barrel():
             (0.0082, 0.219, _SOOT),
             (0.0000, 0.212, _SOOT),
         ],
-        20,
+        14,
         (0, y),
     )
     rib = _side_plate([(0.103, y + 0.009), (0.201, y + 0.009), (0.201, y + 0.0175), (0.103, y + 0.0175)],
@@ -91,7 +91,7 @@ def _barrel():
             (0.0076, 0.188, _WORN),
             (0.0000, 0.190, _WORN),
         ],
-        10,
+        6,
         (0, 0.066),
     )
     return tube + rib + sight + web + housing
@@ -120,7 +120,7 @@ def _frame():
     # The rear sight: a notch cut in the top strap's end.
     notch = _side_plate([(0.012, 0.108), (0.028, 0.108), (0.028, 0.119), (0.024, 0.119), (0.022, 0.114),
                          (0.018, 0.114), (0.016, 0.119), (0.012, 0.119)], 0.010, 0.0015, _BLUED, _WORN)
-    shield = _along_z([(0, 0.026, _STEEL), (0.030, 0.026, _STEEL), (0.031, 0.031, _WORN), (0, 0.031, _SOOT)], 18,
+    shield = _along_z([(0, 0.026, _STEEL), (0.030, 0.026, _STEEL), (0.031, 0.031, _WORN), (0, 0.031, _SOOT)], 12,
                       CYLINDER[:2])
     screws = _screw(0.004, 0.058, 0.018) + _screw(0.108, 0.046, 0.018) + _screw(0.060, 0.036, 0.018, 0.0026)
     return side + strap + notch + shield + screws
@@ -188,15 +188,14 @@ def _grip():
 
 def _cylinder():
     """Fluted between its six chambers, with their mouths dark in the front face and rounded ends."""
-    samples = 6 * _CHAMBERS
+    samples = 4 * _CHAMBERS
     angles = np.linspace(0, 2 * np.pi, samples + 1)
     # How deep the flute is at each sample: none at a chamber, deepest half-way to the next.
-    groove = np.array([0, 0, 0, 0.5, 1, 0.5] * _CHAMBERS + [0])
+    groove = np.array([0, 0, 1, 0] * _CHAMBERS + [0])
     rings = [  # radius, depth of the flutes, z, colour at a chamber, colour in a flute
         (0, 0, -0.031, _STEEL, _STEEL),
         (0.029, 0, -0.031, _STEEL, _STEEL),
         (0.033, 0, -0.027, _WORN, _WORN),
-        (0.033, 0, -0.014, _STEEL, _STEEL),
         (0.033, 0.0075, -0.006, _STEEL, _STEEL * 0.3),
         (0.033, 0.0075, 0.020, _STEEL, _STEEL * 0.3),
         (0.033, 0, 0.026, _WORN, _WORN),
@@ -207,14 +206,14 @@ def _cylinder():
     for radius, depth, z, chamber, flute in rings:
         radii = radius - depth * groove
         points.append(np.column_stack([-radii * np.sin(angles), radii * np.cos(angles), np.full(samples + 1, z)]))
-        colours.append(np.where(groove[:, None] > 0.7, flute, chamber))
+        colours.append(np.where(groove[:, None] > 0.5, flute, chamber))
     body = sheet(np.array(points), np.array(colours))
 
     mouth = [(0.0072, 0, _WORN), (0.0058, 0.0004, _SOOT), (0, 0.0004, _SOOT)]
     for chamber in range(_CHAMBERS):
         angle = 2 * np.pi * chamber / _CHAMBERS
         centre = (-_CHAMBER_RING * np.sin(angle), _CHAMBER_RING * np.cos(angle))
-        body += _along_z([(radius, 0.0312 + z, colour) for radius, z, colour in mouth], 10, centre)
+        body += _along_z([(radius, 0.0312 + z, colour) for radius, z, colour in mouth], 6, centre)
     pin = _along_z([(0.0045, 0.0312, _WORN), (0.0030, 0.0330, _WORN), (0, 0.0335, _STEEL)], 8, (0, 0))
     return body + pin
 
@@ -240,7 +239,7 @@ def _hammer():
         (
             _side_plate([(z - 0.0016, y - 0.0012), (z + 0.0016, y - 0.0012), (z + 0.0016, y + 0.0016),
                          (z - 0.0016, y + 0.0016)], 0.011, 0.0005, _SOOT, _SOOT)
-            for z, y in ((-0.027, 0.0605), (-0.021, 0.0605), (-0.015, 0.058), (-0.009, 0.054))
+            for z, y in ((-0.026, 0.0605), (-0.019, 0.0600), (-0.012, 0.0560))
         ),
         start=_side_plate([(-0.006, -0.004), (0.002, -0.004), (0.002, 0.010), (-0.006, 0.010)], 0.013, 0.002,
                           _STEEL, _WORN),
