@@ -9,7 +9,7 @@ from clips.timeline import Clip, bounce, coast, fall, snap
 #: The revolver's muzzle on the right temple, for a `carried` pose.
 GUN_AT_TEMPLE = placed((-0.118, 1.372, 0.072), -12, 116, -10) @ placed((0, -0.088, -0.225))
 #: Over the shoulder and from a little above: the own revolver seen from the wrong end, below the faces opposite.
-EYE_AT_GUNPOINT = eye((0.08, 1.52, -0.32), 14, -10, 3)
+EYE_AT_GUNPOINT = eye((0.08, 1.60, -0.36), 18, -10, 3)
 
 _LEFT_HANGING = hand((0.29, 0.45, 0.06), (0, -1, 0.1), (-0.8, 0, -0.6))
 
