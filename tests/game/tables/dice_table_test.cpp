@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <limits>
+#include <ranges>
 
+#include "engine/anim/animator.h"
+#include "engine/render/camera.h"
 #include "game/tables/dice/dice_game_play.h"
 #include "match.h"
 
@@ -132,6 +136,43 @@ TEST(DiceTableTest, AnotherPeerSeesTheDiceTheTallyAndTheBottles) {
   m.Settle();
   EXPECT_FALSE(loser.Zehir1->active());
   EXPECT_TRUE(loser.Zehir2->active());
+}
+
+// At the reveal, a seat's row of faces stands just above its dice on the screen: over them it would hide what
+// it reads, and far from them it would not seem to belong to them. Peer 1 sees its own row and the other
+// seat's.
+TEST(DiceTableTest, EachRowOfFacesStandsJustAboveTheDiceThatItReads) {
+  DiceMatch m({.humans = 2});
+  m.Open(0);
+  m.Place(0, {2, 4});
+  m.Call(1);
+  const auto players = std::views::iota(0, static_cast<int>(std::ssize(m.manager().Players())));
+  m.Await("every seat shown", [&] {
+    return std::ranges::all_of(players, [&](int player) { return m.stats(player, 1).Show.value(); });
+  });
+  m.Settle();
+  Engine& viewer = m.PeerOf(1);
+  ApplyPoses(viewer);
+  const Camera& camera = *Camera::Main(viewer);
+  constexpr float kHalfDie = 0.023f;
+  constexpr float kNear = 60;  // pixels, in a window of 1280 by 720
+
+  for (const int player : players) {
+    const DiceGamePlay& seat = m.seat(player, 1);
+    const Object& row = seat.ZarText->active() ? *seat.ZarText : seat.ZarText->parent()->Require("OwnReveal");
+    ASSERT_TRUE(row.active()) << "player " << player;
+    const float rowAt = camera.WorldToScreen(row.worldPosition()).value().y;
+    float topOfDice = std::numeric_limits<float>::infinity();
+    for (const Handle<Dice>& die : seat.dicerenders) {
+      for (const int corner : std::views::iota(0, 8)) {
+        const Vec3 offset = kHalfDie * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec3 at = die->object().worldMatrix() * Vec4(offset, 1);
+        topOfDice = std::min(topOfDice, camera.WorldToScreen(at).value().y);
+      }
+    }
+    EXPECT_LT(rowAt, topOfDice) << "player " << player;
+    EXPECT_GT(rowAt, topOfDice - kNear) << "player " << player;
+  }
 }
 
 TEST(DiceTableTest, TheSelectionWrapsAndIsRaisedAndTheTimeOutBidsIt) {
