@@ -145,7 +145,7 @@ def _last_drink():
     """The second bottle: it drops from the hand, which goes to the throat, and then the strings give."""
     clip = Clip("Dead", 6.8, SHOWN)
     _drain(clip, "bottle2")
-    clip.to(2.5, 2.7, snap, shrug=16, head=(-14, 0, 0), torso=(-6, 0, 0), left_fingers=hands.OPEN)
+    clip.to(2.5, 2.7, snap, shrug=16, head=(-14, 0, 0), torso=(-2, 0, 0), left_fingers=hands.OPEN)
     throat = hand((0.13, 1.08, 0.20), (-0.7, 0.6, -0.35), (-0.3, 0, -1))
     clip.to(2.5, 2.8, coast, on_bottle2=0, left=throat, on_cup=0, right_fingers=hands.OPEN)
     clip.to(2.5, 2.9, right=hand((-0.26, 1.10, 0.42), (0, 0.8, 0.6), (0.2, -0.5, 0.8)))
