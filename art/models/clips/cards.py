@@ -100,7 +100,7 @@ def _roulet():
     clip.to(4.5, 4.9, torso=(3, 0, 0), head=(-12, 0, 0), shrug=10)
     clip.to(4.7, 5.3, gun=gestures.GUN_AT_TEMPLE)
     clip.to(5.3, 6.8, torso=(10, 2, -5), head=(3, 7, -11), shrug=15, hunch=10)
-    clip.to(2.6, 5.6, eye=gestures.EYE_AT_GUNPOINT)
+    clip.to(2.2, 3.4, eye=gestures.EYE_AT_GUNPOINT)  # there before the muzzle first reaches the temple
     gestures.tremble(clip, 2.7, 5.3, "gun", 0.002)
     gestures.tremble(clip, 5.3, 7.0, "gun", 0.004)
     gestures.tremble(clip, 5.3, 7.0, "left", 0.003)
