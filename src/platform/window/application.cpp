@@ -22,13 +22,18 @@ constexpr Duration kLongestFrame{0.25};
 constexpr int kMinimizedFrameRate = 30;
 
 // After freeing one large block the allocator would serve the next ones from its heap, where each decoded
-// picture leaves a hole of several megabytes that the system never gets back.
-void KeepLargeBlocksOffTheHeap() {
+// picture leaves a hole of several megabytes that the system never gets back. And each of the software
+// rasteriser's many threads would get a heap of its own, each with its own free pages; two heaps cost no
+// measurable time and 5 MB less. It must be set before the window starts those threads.
+const WindowOptions& TuneTheAllocator(const WindowOptions& options) {
 #ifdef __GLIBC__
   constexpr int kLargeBlock = 1 << 20;
+  constexpr int kHeaps = 2;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   mallopt(M_TRIM_THRESHOLD, 4 * kLargeBlock);
+  mallopt(M_ARENA_MAX, kHeaps);
 #endif
+  return options;
 }
 
 // The scene that has gone leaves free pages all through the heap, which the allocator would keep for ever. By
@@ -42,8 +47,7 @@ void GiveBackFreedMemory() {
 }  // namespace
 
 Application::Application(const WindowOptions& options, engine::EngineConfig config)
-    : window_(options), engine_(std::move(config)) {
-  KeepLargeBlocksOffTheHeap();
+    : window_(TuneTheAllocator(options)), engine_(std::move(config)) {
   canvas_.Attach(engine_);
   AttachDesktop(engine_.Service<engine::Host>());
   AttachPictureCodecs(engine_);
