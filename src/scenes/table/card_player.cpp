@@ -52,11 +52,12 @@ Card& AddHandCard(const Seat& seat, Object& place) {
   return card;
 }
 
-// The cards that are left slide together, round the point where the hand holds them.
+// The cards that are left slide together towards the fan's left end, whose lower corner the hand holds, so
+// that the last one or two stay under its thumb.
 void CloseTheFan(const Seat& seat, const DovavGamePlay& player) {
   PoseWhenDrawn(*player.CardsParent, [&player, places = seat.puppet.cards](Object& fan) {
     fan.SetLocalScale(Vec3(player.playerStats->Winner ? 0 : 1));  // a winner's cards lie on the table
-    float place = static_cast<float>(1 - player.CountCardsInHand()) / 2;
+    float place = static_cast<float>(1 - kHandSize) / 2;
     for (int i = 0; i < kHandSize; ++i) {
       if (player.Cards[i]->shown()) {
         const Pose goal = PlaceInFan(place++);

@@ -1,3 +1,4 @@
+#include "engine/anim/animator.h"
 #include "game/frontend/progression/database_manager.h"
 #include "game/tables/card/dovav_game_play.h"
 #include "match.h"
@@ -215,6 +216,31 @@ TEST(CardTableTest, OnlyTheOwnerSeesItsHandPlainlyAndTheRimFollowsTheCursor) {
   for (const Handle<Card>& card : seen.Cards) {
     EXPECT_EQ(card->renderer->material(), m.manager(1).normalblurlu) << "the choice does not travel";
   }
+}
+
+// The hand holds the fan by its left end: the cards that are left stay there, not closed up to the middle.
+TEST(CardTableTest, TheCardsThatAreLeftStayInTheHoldingHand) {
+  CardMatch m;
+  const DovavGamePlay& own = m.seat(0);
+  const Object& hand = own.object().Require("HandL");
+  const auto nearestCard = [&] {
+    for (int frame = 0; frame < 90; ++frame) {  // the fan closes up over a few frames
+      m.Step();
+      ApplyPoses(m.host());
+    }
+    float nearest = 1;
+    for (const Handle<Card>& card : own.Cards) {
+      if (card->shown()) {
+        nearest =
+            std::min(nearest, glm::distance(card->object().parent()->worldPosition(), hand.worldPosition()));
+      }
+    }
+    return nearest;
+  };
+  m.Open(0);
+  const float whole = nearestCard();
+  m.Throw(0, 3);
+  EXPECT_NEAR(nearestCard(), whole, 0.01f);
 }
 
 TEST(CardTableTest, APlayedOutHandIsSafeUnlessOnlyOneOpponentIsLeftToCallIt) {
