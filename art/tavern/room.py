@@ -329,7 +329,7 @@ def seats_and_views(b):
                 props.stool(b, 1.1, 16)
                 b.place(f"Seat{seat}")
             b.camera(f"Winner{seat}", (0, 1.42, -0.6), (0, 1.31, SEAT_DISTANCE))
-            b.camera(f"Spectator{seat}", (1.62, 2.2, 1.62), (0, 1.12, 0))
+            b.camera(f"Spectator{seat}", (1.25, 2.55, 1.25), (0, 0.95, 0))
     b.camera("MenuCamera", (-0.42, 1.55, 2.75), (-0.58, 1.27, 0))
     b.camera("WaitingCamera", (-1.8, 2.15, 1.8), (0, 1.36, 0))
 
