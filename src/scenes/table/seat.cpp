@@ -21,7 +21,8 @@ const Place kUnderPlate = At(anchor::kBottom, {0, -26}, {104, 30});
 class KeepInView : public Widget {
   void Present(Presentation& presentation) override {
     constexpr float kHeadroom = 58;
-    constexpr float kLongestPull = 70;
+    // A spectator looks down on the table, and sees the far heads near the top of the picture.
+    const float longestPull = IsSpectating() ? 240 : 70;
     constexpr float kClearOfButtons = 190;
     constexpr float kHalfPlate = 104;
     constexpr float kFadeOver = 30;
@@ -32,7 +33,7 @@ class KeepInView : public Widget {
     const Vec2 at = frame->screenCenter() / frame->scale();
     const float width = static_cast<float>(engine().Service<Screen>().window.width) / frame->scale();
     const float pull = std::max(0.0f, kHeadroom - at.y);
-    const float excess = std::max({pull - kLongestPull, kClearOfButtons - at.x, at.x + kHalfPlate - width});
+    const float excess = std::max({pull - longestPull, kClearOfButtons - at.x, at.x + kHalfPlate - width});
     presentation.offset.y -= pull;
     presentation.alpha *= 1 - std::clamp(excess / kFadeOver, 0.0f, 1.0f);
   }
