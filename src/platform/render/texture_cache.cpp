@@ -53,9 +53,10 @@ GLuint TextureCache::Flat(const PictureRef& picture, float scale) {
 void TextureCache::Prepare(const PictureRef& picture, float scale) {
   Entry& entry = Find(picture);
   if (!entry.versions.empty()) {
-    Keep(picture);
+    KeepNewest(entry);
+    return;
   }
-  if (!entry.drawing || !entry.versions.empty() || entry.rendering) {
+  if (!entry.drawing || entry.rendering) {
     return;
   }
   const bool busy = std::ranges::any_of(
@@ -66,9 +67,14 @@ void TextureCache::Prepare(const PictureRef& picture, float scale) {
 }
 
 void TextureCache::Keep(const PictureRef& picture) {
-  const auto found = entries_.find(picture.get());
-  if (found != entries_.end() && !found->second.versions.empty()) {
-    std::ranges::max_element(found->second.versions, {}, &Version::lastUsed)->lastUsed = frame_;
+  if (const auto found = entries_.find(picture.get()); found != entries_.end()) {
+    KeepNewest(found->second);
+  }
+}
+
+void TextureCache::KeepNewest(Entry& entry) const {
+  if (!entry.versions.empty()) {
+    std::ranges::max_element(entry.versions, {}, &Version::lastUsed)->lastUsed = frame_;
   }
 }
 

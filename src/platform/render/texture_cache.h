@@ -73,6 +73,7 @@ class TextureCache {
   /// Another scale of a drawing that is already there, while the one wanted is rendered; none for a first
   /// use.
   std::optional<GLuint> StandIn(Entry& entry, int key);
+  void KeepNewest(Entry& entry) const;
   void StartRendering(Entry& entry, int key);
   /// Stores a rendering when it is ready, or at once when `wait`.
   void FinishRendering(Entry& entry, bool wait);

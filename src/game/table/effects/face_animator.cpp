@@ -6,7 +6,8 @@
 namespace quibbet {
 
 std::span<const float> ClipReader::Read(const AudioClip& clip, int position, int count) {
-  // Seeking lands only near a position in a compressed file, so the stream is read through instead.
+  // A mouth moves on by a frame's worth of samples at a time. Seeking a compressed file means finding its
+  // page first, which costs more than decoding that short way, so the stream is read through instead.
   constexpr int kChunk = 1 << 14;
   if (clip.streamed() || position < 0 || count <= 0) {
     return {};
