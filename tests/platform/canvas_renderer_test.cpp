@@ -74,6 +74,30 @@ TEST_F(DrawnCanvas, AFontThatIsNotInstalledFallsBack) {
   EXPECT_GT(ink, 300);
 }
 
+TEST_F(DrawnCanvas, AGrowingTextIsCrispOnceItSettles) {
+  // One text grows over many frames to a scale that no coarse step reaches; the other is that size from the
+  // start. Once the first has stood still, it must be rendered anew at its own scale, not stretched.
+  constexpr float kSettled = 1.2f;
+  Text& growing = Place({20, 0}, {600, 90}).Add<Text>("Hamburgefonstiv", TextStyle{.size = 40});
+  Place({20, 100}, {600, 90}).Add<Text>("Hamburgefonstiv", TextStyle{.size = 40 * kSettled});
+  for (int frame = 0; frame <= 30; ++frame) {
+    growing.object().SetLocalScale(Vec3(glm::mix(0.8f, kSettled, static_cast<float>(frame) / 30)));
+    Shoot();
+  }
+  Shoot();
+  const auto brightest = [&](int top) {
+    int full = 0;
+    for (int y = top; y < top + 90; ++y) {
+      for (int x = 0; x < frame_.width; ++x) {
+        full += At(x, y).r > 250 ? 1 : 0;
+      }
+    }
+    return full;
+  };
+  EXPECT_GT(brightest(100), 200);
+  EXPECT_NEAR(brightest(0), brightest(100), brightest(100) / 20);
+}
+
 TEST_F(DrawnCanvas, ShowsOnlyThePartOfALongColouredTextThatIsInView) {
   ScrollView& view = Place({0, 100}, {300, 60}).Add<ScrollView>();
   view.content = CreateRect(view.object(), "Log").Place(anchor::kTop, {0, 0}, {600, 0});

@@ -1,6 +1,7 @@
 #include "platform/canvas/text_tiles.h"
 
 #include <array>
+#include <cmath>
 
 #include "platform/canvas/image_geometry.h"
 
@@ -14,6 +15,14 @@ constexpr glm::ivec2 kTileSize{2048, 256};
 // While a text grows or shrinks its picture is stretched, by up to this factor, instead of rendered anew.
 constexpr float kGreatestStretch = 1.5f;
 constexpr float kSameScale = 1.002f;
+
+// The text library keeps a font, with its glyphs, for every size that it has rendered. So a text whose scale
+// is still changing, which is stretched until it settles anyway, is rendered at the nearest of a few steps an
+// octave rather than at a new exact size each time.
+float OnScaleSteps(float scale) {
+  constexpr float kStepsAnOctave = 16;
+  return std::exp2(std::round(std::log2(scale) * kStepsAnOctave) / kStepsAnOctave);
+}
 
 bool Within(float a, float b, float factor) {
   return a <= b * factor && b <= a * factor;
@@ -68,7 +77,7 @@ TextTiles::Entry& TextTiles::Prepare(const engine::TextShape& text, float scale)
   Entry& entry = found->second;
   const bool settled = std::exchange(entry.lastScale, scale) == scale;
   if (!Within(scale, entry.renderedScale, settled ? kSameScale : kGreatestStretch)) {
-    entry.renderedScale = scale;
+    entry.renderedScale = settled ? scale : OnScaleSteps(scale);
     entry.tiles.clear();
   }
   return entry;
