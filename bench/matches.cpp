@@ -8,6 +8,7 @@
 //                   unlike the time on the clock, that does not grow when other programs take the processor
 //   residentMB      the memory held at the match's end, and peakMB the most ever held
 //   allocatedMB     of it, what the program and its libraries have allocated and not freed
+//   heapMB          what the allocator's heaps span, freed blocks within them included
 //   settledMB       the memory held a minute into the match, when the table has long been drawn
 
 #include <chrono>
@@ -33,6 +34,7 @@ struct Memory {
   double resident = 0;
   double peak = 0;
   double allocated = 0;
+  double heap = 0;
 };
 
 Memory ReadMemory() {
@@ -50,6 +52,7 @@ Memory ReadMemory() {
   }
   const struct mallinfo2 heap = mallinfo2();
   memory.allocated = static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+  memory.heap = static_cast<double>(heap.arena) / (1024 * 1024);
   return memory;
 }
 
@@ -145,10 +148,10 @@ int main(int argc, char** argv) {
           << fmt::format(
                  R"({{"match":{},"gameSeconds":{:.1f},"frames":{},"meanFrameMs":{:.2f},"entryFrameMs":{:.1f},)"
                  R"("framesOver50Ms":{},"longestFrames":[{}],"busiestFrames":[{}],"residentMB":{:.1f},"peakMB":{:.1f},)"
-                 R"("allocatedMB":{:.1f},"settledMB":{:.1f},"wallSeconds":{:.1f}}})",
+                 R"("allocatedMB":{:.1f},"heapMB":{:.1f},"settledMB":{:.1f},"wallSeconds":{:.1f}}})",
                  played, engine.clock().now() - matchStart, frames, frames > 0 ? total / frames : 0, entry,
                  slow, listed(longest), listed(busiest), memory.resident, memory.peak, memory.allocated,
-                 settled, std::chrono::duration<double>(Clock::now() - begin).count())
+                 memory.heap, settled, std::chrono::duration<double>(Clock::now() - begin).count())
           << std::endl;
     }
     atTable = nowAtTable;

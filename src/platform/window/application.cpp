@@ -21,13 +21,16 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr Duration kLongestFrame{0.25};
 constexpr int kMinimizedFrameRate = 30;
 
-// After freeing one large block the allocator would serve the next ones from its heap, where each decoded
-// picture leaves a hole of several megabytes that the system never gets back. And each of the software
-// rasteriser's many threads would get a heap of its own, each with its own free pages; two heaps cost no
-// measurable time and 5 MB less. It must be set before the window starts those threads.
+// Blocks from this size up get pages of their own, which go back to the system when they are freed. Left to
+// itself the allocator raises that size after each large block is freed, and serves the next ones from its
+// heap: a picture, a sound's buffers or a batch of vertices leaves a hole there, which the small things made
+// meanwhile pin for good, so the heap grew from match to match. Below this size the time spent on fresh
+// pages begins to show in the frame. And each of the software rasteriser's many threads would get a heap of
+// its own, each with its own free pages; two heaps cost no measurable time and 5 MB less. It must be set
+// before the window starts those threads.
 const WindowOptions& TuneTheAllocator(const WindowOptions& options) {
 #ifdef __GLIBC__
-  constexpr int kLargeBlock = 1 << 20;
+  constexpr int kLargeBlock = 128 << 10;
   constexpr int kHeaps = 2;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   mallopt(M_TRIM_THRESHOLD, 4 * kLargeBlock);
