@@ -6,8 +6,9 @@
 //   longestFrames   the five longest of them, each [milliseconds, seconds into the match]
 //   busiestFrames   the five that kept this thread busiest, [milliseconds of its processor time, seconds]:
 //                   unlike the time on the clock, that does not grow when other programs take the processor
-//   residentMB      the memory held at the match's end, and peakMB the most ever held
-//   allocatedMB     of it, what the program and its libraries have allocated and not freed
+//   residentMB      the memory held at the match's end, once the lobby has drawn a frame
+//   peakMB          the most ever held
+//   allocatedMB     of what is held, what the program and its libraries have allocated and not freed
 //   heapMB          what the allocator's heaps span, freed blocks within them included
 //   settledMB       the memory held a minute into the match, when the table has long been drawn
 
@@ -136,6 +137,11 @@ int main(int argc, char** argv) {
     }
     if (atTable && engine.scenes().active() == quibbet::kLobbyScene) {
       ++played;
+      const double seconds = engine.clock().now() - matchStart;
+      // The game draws every frame, and gives back what the table freed once the lobby's first one is drawn.
+      if (!drawn) {
+        game.RunFrame();
+      }
       const Memory memory = ReadMemory();
       const auto listed = [](const std::vector<std::pair<double, double>>& frames) {
         std::vector<std::string> items;
@@ -149,9 +155,9 @@ int main(int argc, char** argv) {
                  R"({{"match":{},"gameSeconds":{:.1f},"frames":{},"meanFrameMs":{:.2f},"entryFrameMs":{:.1f},)"
                  R"("framesOver50Ms":{},"longestFrames":[{}],"busiestFrames":[{}],"residentMB":{:.1f},"peakMB":{:.1f},)"
                  R"("allocatedMB":{:.1f},"heapMB":{:.1f},"settledMB":{:.1f},"wallSeconds":{:.1f}}})",
-                 played, engine.clock().now() - matchStart, frames, frames > 0 ? total / frames : 0, entry,
-                 slow, listed(longest), listed(busiest), memory.resident, memory.peak, memory.allocated,
-                 memory.heap, settled, std::chrono::duration<double>(Clock::now() - begin).count())
+                 played, seconds, frames, frames > 0 ? total / frames : 0, entry, slow, listed(longest),
+                 listed(busiest), memory.resident, memory.peak, memory.allocated, memory.heap, settled,
+                 std::chrono::duration<double>(Clock::now() - begin).count())
           << std::endl;
     }
     atTable = nowAtTable;
