@@ -51,6 +51,17 @@ class DiceMatch : public Match {
         "the call", [&] { return referee().CalledLiar.value(); }, 1);
   }
 
+  /// Taps each group of buttons in a frame of its own, one after the other, and ends with the last.
+  void PressInFrames(int player, const std::vector<std::vector<std::string_view>>& frames) {
+    Step();  // in which the last tap is let go
+    for (const auto& buttons : frames) {
+      for (const std::string_view button : buttons) {
+        PeerOf(player).Service<Input>().TapButton(button);
+      }
+      Step();
+    }
+  }
+
   void AwaitNextRound() {
     Await("the next round", [&] { return !referee().CalledLiar; });
     Settle();
@@ -195,6 +206,47 @@ TEST(DiceTableTest, TheSelectionWrapsAndIsRaisedAndTheTimeOutBidsIt) {
   EXPECT_EQ(m.referee().standingBid(), (Bid{3, 6}));
   EXPECT_THAT(m.TurnHolders(), ElementsAre(0));
   EXPECT_EQ(m.TakeWarnings(), 0);
+}
+
+// A bid is the selection that the player saw: as it stood at the end of the frame before the one in which it
+// was sent, whatever that frame's keys and raising rule make of it. So on the host, whose seat shares its
+// selection with the server, as from a remote peer.
+TEST(DiceTableTest, ABidIsTheSelectionAsItStoodBeforeItsFrame) {
+  const struct {
+    std::string_view what;
+    std::vector<std::vector<std::string_view>> frames;
+    bool timesOut;  // in the last of them
+    Bid bid;
+  } cases[] = {
+      {"count up with the bid", {{kUpButton, kPlayButton}}, false, {3, 5}},
+      {"face down, then the bid", {{kLeftButton}, {kPlayButton}}, false, {3, 4}},
+      {"count up as the time runs out", {{kUpButton}}, true, {3, 5}},
+      {"face down, then the time runs out", {{kLeftButton}, {}}, true, {3, 4}},
+  };
+  for (const auto& each : cases) {
+    for (const int bidder : {0, 1}) {
+      SCOPED_TRACE(fmt::format("{}, player {}", each.what, bidder));
+      DiceMatch m({.humans = 2});
+      m.Open(1 - bidder);
+      m.Place(1 - bidder, {3, 4});
+      m.AwaitTurnOf(bidder);
+      m.manager().CountDown = 20.004f;  // clear of the frames' edges
+      m.own(bidder).SetServerBetCount(3);
+      m.own(bidder).SetServerBetDice(5);
+      m.Settle();
+      ASSERT_EQ(m.Selection(bidder), (Bid{3, 5}));
+      if (each.timesOut) {
+        const double frames = static_cast<double>(each.frames.size()) + 1;
+        m.Await("the time before the last frames",
+                [&] { return m.manager(bidder).CountDown < 1 + frames * support::TestEngine::kFrame; });
+      }
+      m.PressInFrames(bidder, each.frames);
+      m.Settle();
+      EXPECT_EQ(m.referee().LastDiceName.value(), m.stats(bidder).PlayerName.value());
+      EXPECT_EQ(m.referee().standingBid(), each.bid);
+      EXPECT_EQ(m.referee(1 - bidder).LastDiceCount->text(), fmt::format("{} x", each.bid.count));
+    }
+  }
 }
 
 TEST(DiceTableTest, TheServerDropsWhatNoFairOwnerSends) {

@@ -107,7 +107,7 @@ class DiceGamePlay : public BluffSeat {
   Routine waitforthreecardreset();
   void OnSetCount(int value);
   void OnSetFace(int value);
-  void OnPlaceBet() { referee().TakeBid(*playerStats, {BetCount, BetDice}); }
+  void OnPlaceBet();
   void OnResetTurn() { playerStats->HaveTurn = false; }
   bool OwesTheTurn() const override;
   void OnPlayLiar();
@@ -126,6 +126,9 @@ class DiceGamePlay : public BluffSeat {
   void AI_PlaceBet();
 
   bool betgiven = false;
+  /// The selection when the last bid was sent, for the server of a host, which shares the selection with the
+  /// owner and so would read it as that frame's keys and raising rule have left it.
+  Bid sentBid_;
   bool ShowAnim = false;  // the death screen is on its way
   bool cupLifted_ = false;
 };

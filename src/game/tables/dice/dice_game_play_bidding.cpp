@@ -83,7 +83,9 @@ void DiceGamePlay::TakeSelectionKeys() {
   }
 }
 
+// Sent before this frame's raising rule and keys, so the bid is the selection that the player last saw.
 void DiceGamePlay::SendBid() {
+  sentBid_ = {BetCount, BetDice};
   PlaceBet();
   ResetTurn();
   GiveTurn();
@@ -126,6 +128,11 @@ void DiceGamePlay::OnSetFace(int value) {
   } else {
     LogWarning("Dropped: a bid on the face {}.", value);
   }
+}
+
+// A remote owner's selection arrives in order with the bid, so the server's copy is the one it was sent with.
+void DiceGamePlay::OnPlaceBet() {
+  referee().TakeBid(*playerStats, sentByHost() ? sentBid_ : Bid{BetCount, BetDice});
 }
 
 bool DiceGamePlay::OwesTheTurn() const {
