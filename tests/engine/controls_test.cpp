@@ -216,6 +216,46 @@ TEST_F(ControlsTest, AScrollViewTakesOverADragAndRevealsWhatTheKeysSelect) {
   EXPECT_TRUE(Click(engine, "3"));
 }
 
+// Whatever a widget keeps out of sight is not there for a finger, a click or a key: they reach what lies
+// beneath, or nothing.
+TEST_F(ControlsTest, WhatIsHiddenTakesNoPointerAndNoKey) {
+  struct Veil : Widget {
+    explicit Veil(const bool& drawn) : drawn(drawn) {}
+    bool Hides() const override { return drawn; }
+    const bool& drawn;
+  };
+  bool veiled = false;
+  AddButton(root, "Below");
+  Object& panel = Rect(root, "Panel", {0, 0}, {400, 200});
+  panel.Add<Veil>(veiled);
+  CanvasGroup& group = panel.Add<CanvasGroup>();
+  const Button& front = AddButton(panel, "Front");
+  const Object& peek = Rect(panel, "Peek", {0, -70}).Add<TouchButton>("Peek").object();
+
+  const auto use = [&] {
+    ClickAt(engine, CenterOf(front.object()));
+    ClickAt(engine, CenterOf(peek));
+    const bool peeked = input.ButtonUp("Peek");
+    PressKey(engine, Key::Enter);
+    return std::pair(std::exchange(clicks, {}), peeked);
+  };
+  using Used = std::pair<std::vector<std::string>, bool>;
+  EXPECT_EQ(use(), (Used{{"Front", "Front"}, true}));
+  for (const auto& [what, veil, alpha] : {std::tuple("veiled", true, 1.0f), {"faded out", false, 0.0f}}) {
+    SCOPED_TRACE(what);
+    veiled = veil;
+    group.alpha = alpha;
+    EXPECT_EQ(use(), (Used{{"Below"}, false}));
+    EXPECT_EQ(Selected(), "Below");
+    PressKey(engine, Key::Tab);
+    EXPECT_EQ(Selected(), "Below");
+    veiled = false;
+    group.alpha = 1;
+    PressKey(engine, Key::Tab);
+    EXPECT_EQ(Selected(), "Front");
+  }
+}
+
 TEST_F(ControlsTest, OnScreenControlsFeedButtonsAndAxesFromSeveralFingers) {
   input.BindDrag("Look", "Nod", 1);
   TouchButton& button = Rect(root, "Peek").Add<TouchButton>("Peek");

@@ -37,7 +37,7 @@ class WorldCanvas : public Canvas {
   float nominalDistance = 0;
 };
 
-/// Fades, disables or lets pointers through an object and all its descendants.
+/// Fades, disables or lets pointers through an object and all its descendants. Faded out, they take nothing.
 class CanvasGroup : public Widget {
  public:
   float alpha = 1;
@@ -46,6 +46,7 @@ class CanvasGroup : public Widget {
 
  private:
   void Present(Presentation& presentation) override { presentation.alpha *= alpha; }
+  bool Hides() const override { return alpha < kFaintestAlpha; }
 };
 
 /// Cuts off what its descendants draw outside its rectangle, and keeps pointers from reaching them there.

@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr float kFaintestAlpha = 1.0f / 255;
-
 Frame Presented(const Frame& frame, const Presentation& presentation) {
   const Vec2 corner = presentation.offset + frame.size * (1 - presentation.scale) / 2.0f;
   Frame shown = frame.Part(corner, frame.size);

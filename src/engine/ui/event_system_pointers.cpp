@@ -45,7 +45,8 @@ void NotifyUp(const Handle<Object>& object) {
 
 Object* HitInTree(const PlacedChild& placed, Vec2 position) {
   Object& object = *placed.object;
-  if (const auto* group = object.Get<CanvasGroup>(); group != nullptr && !group->blocksPointer) {
+  if (const auto* group = object.Get<CanvasGroup>();
+      (group != nullptr && !group->blocksPointer) || IsHidden(object)) {
     return nullptr;
   }
   const bool inside = placed.frame.Contains(position);

@@ -19,7 +19,7 @@ bool ForbidsInteraction(const Object& object) {
 }
 
 void Collect(const Object& object, bool reachable, KeyScope& scope) {
-  if (ForbidsInteraction(object)) {
+  if (ForbidsInteraction(object) || IsHidden(object)) {
     return;
   }
   auto* modal = object.Get<Modal>();

@@ -23,7 +23,7 @@ class TouchButton : public Selectable {
  private:
   void OnDisable() override { OnPointerUp(); }
   void Present(Presentation& presentation) override;
-  bool CatchesPointer() const override { return visible; }
+  bool Hides() const override { return !visible; }
   void OnPointerDown(const Pointer& pointer) override;
   void OnPointerUp() override;
   bool IsPressed() const override;

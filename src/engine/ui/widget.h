@@ -8,7 +8,11 @@ namespace engine {
 
 class Painter;
 
-/// How an object and its descendants are shown in this frame. It has no bearing on what a pointer hits.
+/// Below this alpha nothing is drawn.
+inline constexpr float kFaintestAlpha = 1.0f / 255;
+
+/// How an object and its descendants are shown in this frame. It has no bearing on what a pointer hits: for
+/// that, a widget that makes them invisible says so in `Hides`.
 struct Presentation {
   float alpha = 1;
   float scale = 1;  // about the centre
@@ -28,6 +32,9 @@ class Widget : public Component {
   virtual void Present(Presentation&) {}
   /// Draws into a rectangle of that size, whose bottom left is the origin.
   virtual void Draw(Painter&, Vec2 /*size*/) {}
+  /// Whether this keeps its object and descendants out of sight now. What cannot be seen takes no pointer and
+  /// is reached by no key, so this must answer without a display, as Present need not.
+  virtual bool Hides() const { return false; }
 
   /// Whether a pointer over this object's rectangle stops here. All the object's widgets then hear of it.
   virtual bool CatchesPointer() const { return false; }
@@ -56,6 +63,13 @@ void ForEachWidget(const Object& object, Visit visit) {
       std::invoke(visit, *widget);
     }
   }
+}
+
+/// A live widget of the object hides it, with its descendants.
+inline bool IsHidden(const Object& object) {
+  bool hidden = false;
+  ForEachWidget(object, [&](const Widget& widget) { hidden = hidden || widget.Hides(); });
+  return hidden;
 }
 
 }  // namespace engine

@@ -16,7 +16,8 @@ class ScrollBar : public Widget {
   explicit ScrollBar(ScrollView& view) : view_(view) {}
 
  private:
-  void Present(Presentation& presentation) override { presentation.alpha *= view_->Overflow() > 0 ? 1 : 0; }
+  void Present(Presentation& presentation) override { presentation.alpha *= Hides() ? 0 : 1; }
+  bool Hides() const override { return view_->Overflow() <= 0; }
 
   Handle<ScrollView> view_;
 };

@@ -14,9 +14,9 @@ class Opacity : public Widget {
 
  private:
   void OnEnable() override { since_ = clock().now(); }
-  void Present(Presentation& presentation) override {
-    presentation.alpha *= opacity_(static_cast<float>(clock().now() - since_));
-  }
+  void Present(Presentation& presentation) override { presentation.alpha *= Now(); }
+  bool Hides() const override { return Now() < kFaintestAlpha; }
+  float Now() const { return opacity_(static_cast<float>(clock().now() - since_)); }
 
   std::function<float(float)> opacity_;
   double since_ = 0;

@@ -15,8 +15,9 @@ namespace quibbet::scenes {
 
 inline constexpr float kTableTop = 0.78f;
 
-/// Runs `update` whenever the object of a canvas is about to be drawn; false hides the object for that frame.
-/// It costs nothing without a display, and does not keep pointers from a control.
+/// Runs `update` whenever the object of a canvas is about to be drawn, or is asked whether a pointer or a key
+/// may reach it; false hides the object, and keeps both from it and its descendants. It costs nothing without
+/// a display until someone points or presses a key.
 void ShowIf(Object& object, std::function<bool()> update);
 
 /// Greys a control out while `usable` is false. It stays solid, since the scene behind it is busy.
@@ -28,7 +29,7 @@ void DimUnless(Object& object, std::function<bool()> usable);
 /// Switches `object` on exactly while `shown` holds: for what takes pointers, or has an entrance to play.
 void SwitchBy(Object& object, std::function<bool()> shown);
 
-/// Has the object fade out a while after each time it is switched on.
+/// Has the object fade out a while after each time it is switched on. Once gone, it takes no pointer.
 void FadeAfter(Object& object, float hold, float fade);
 
 /// Runs `pose` before each drawing of the 3D scene, after the animators.

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "game/tables/dice/dice_game_play.h"
 #include "match.h"
+#include "support/player_input.h"
 
 namespace quibbet {
 namespace {
@@ -108,6 +109,10 @@ TEST(DiceTableTest, OnesAreNotWildAndTheSeatAfterTheCallerOpensAfterADeath) {
   m.own(0).PlaceBet();
   m.Settle();
   EXPECT_FALSE(m.referee().BetPlaced) << "nor bid";
+  m.Place(2, {5, 5});
+  for (Object* control : {m.referee().LookButton.Get(), &m.manager().diceModeXBtn->object()}) {
+    EXPECT_FALSE(support::Click(*control)) << "nor see a control: " << control->name();
+  }
 }
 
 // Each player watches the other from a peer of its own, which knows only what reaches it.
@@ -247,6 +252,34 @@ TEST(DiceTableTest, ABidIsTheSelectionAsItStoodBeforeItsFrame) {
       EXPECT_EQ(m.referee(1 - bidder).LastDiceCount->text(), fmt::format("{} x", each.bid.count));
     }
   }
+}
+
+// During a call the look and liar buttons are out of sight, and a finger there reaches neither of them.
+TEST(DiceTableTest, TheButtonsThatACallHidesTakeNoFinger) {
+  DiceMatch m;
+  m.Open(3);
+  m.AwaitTurnOf(0);
+  Engine& peer = m.host();
+  const Input& input = peer.Service<Input>();
+  Object& look = *m.referee().LookButton;
+  Object& liar = m.manager().diceModeXBtn->object();
+  const auto tap = [&](Object& control, std::string_view button) {
+    support::ClickAt(peer, support::CenterOf(control));
+    return input.ButtonUp(button);
+  };
+  EXPECT_TRUE(support::Click(look));
+  EXPECT_TRUE(tap(look, kLookButton));
+  EXPECT_TRUE(tap(liar, kLiarButton));
+  m.Step();
+  ASSERT_TRUE(m.referee().CalledLiar);
+  EXPECT_TRUE(look.activeInHierarchy() && liar.activeInHierarchy()) << "faded, not switched off";
+  for (int tries = 0; tries < 3; ++tries) {
+    EXPECT_FALSE(support::Click(look));
+    EXPECT_FALSE(tap(look, kLookButton));
+    EXPECT_FALSE(tap(liar, kLiarButton));
+    m.StepSeconds(2);
+  }
+  EXPECT_FALSE(m.own(0).Looking);
 }
 
 TEST(DiceTableTest, TheServerDropsWhatNoFairOwnerSends) {
