@@ -1,5 +1,7 @@
 #include <cmath>
 #include <limits>
+#include <map>
+#include <ranges>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -76,16 +78,57 @@ TEST(CardRulesTest, AClaimIsReadAsItsCountAndTheTableCardsName) {
   }
 }
 
-TEST(CardRulesTest, ABotThrowsOneToThreeDifferentCardsAndBluffsAtItsRate) {
+// A bot's throw by the rule: 27 in 100 are a single card, the first of the table card's type when the hand
+// holds one and else the first card; the rest claim one, two or three cards alike, and take that many true
+// cards (a match or a Joker) 51 times in 100 and lies otherwise, in hand order, fewer when the hand has
+// fewer. When the hand has none of the kind wanted, as many cards are drawn from all of it.
+TEST(CardRulesTest, ABotThrowsOneToThreeCardsAtTheRulesOdds) {
+  constexpr double kSingle = 0.27;
+  constexpr double kTrue = 0.51;
+  constexpr double kLie = 1 - kTrue;
+  constexpr double kEachCount = (1 - kSingle) / kMaxClaim;
+  const struct {
+    std::string_view hand;
+    std::vector<int> cards;
+    /// Each throw, its positions in order, with its chance.
+    std::map<std::vector<int>, double> throws;
+  } cases[] = {
+      // At a King's table the King and the Joker are true and the rest lies.
+      {"mixed",
+       {kAce, kKing, kQueen, kJoker, kAce},
+       {{{1}, kSingle + kEachCount * kTrue},  // the King, alone or as a true claim of one
+        {{1, 3}, 2 * kEachCount * kTrue},     // a true claim of two, or of three with only two to give
+        {{0}, kEachCount * kLie},
+        {{0, 2}, kEachCount * kLie},
+        {{0, 2, 4}, kEachCount * kLie}}},
+      // No King, and no lie to tell: a single card is the first, and a wanted lie any one or two.
+      {"two Jokers",
+       {kJoker, kJoker},
+       {{{0}, kSingle + kEachCount * (kTrue + kLie / 2)},
+        {{1}, kEachCount * kLie / 2},
+        {{0, 1}, 2 * kEachCount}}},
+      {"one card", {kAce}, {{{0}, 1}}},
+  };
+  constexpr int kThrows = 100'000;
   engine::Random random(2);
-  const std::vector<int> mixed = {kAce, kKing, kQueen, kJoker, kAce};
-  int bluffs = 0;
-  for (int i = 0; i < 10'000; ++i) {
-    bluffs += !Matches(mixed[ChooseThrow(mixed, kKing, random).front()], kKing);
-    const std::vector<int> forced = ChooseThrow(std::vector{kJoker, kJoker}, kKing, random);
-    ASSERT_THAT(forced, testing::AnyOf(testing::SizeIs(1), UnorderedElementsAreArray({0, 1})));
+  for (const auto& c : cases) {
+    std::map<std::vector<int>, int> seen;
+    for (int i = 0; i < kThrows; ++i) {
+      std::vector<int> positions = ChooseThrow(c.cards, kKing, random);
+      std::ranges::sort(positions);
+      ++seen[positions];
+    }
+    const auto throwsOf = [](const auto& counts) {
+      const auto keys = counts | std::views::keys;
+      return std::vector<std::vector<int>>(keys.begin(), keys.end());
+    };
+    EXPECT_EQ(throwsOf(seen), throwsOf(c.throws)) << c.hand;
+    for (const auto& [positions, chance] : c.throws) {
+      // Four standard deviations of the count that the chance gives.
+      EXPECT_NEAR(seen[positions], kThrows * chance, 4 * std::sqrt(kThrows * chance * (1 - chance)))
+          << c.hand << ": " << testing::PrintToString(positions);
+    }
   }
-  EXPECT_NEAR(bluffs, 10'000 * 0.73 * 0.49, 200);
 }
 
 TEST(DiceRulesTest, OnlyAHigherFaceMayRepeatTheStandingCount) {

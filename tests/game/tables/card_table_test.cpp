@@ -300,23 +300,38 @@ TEST(CardTableTest, ABotThatLostItsTurnWhileWaitingToCallDoesNotCallOnNoClaim) {
 }
 
 TEST(CardTableTest, ABotsWaitingThrowIsHeldBackWhileTheAutomaticCallIsPending) {
-  // The bot waits two to five seconds, so in one of these its wait ends within the call's second.
-  for (const double intoTheWait : {1.5, 2.5, 3.5, 4.5}) {
-    CardMatch m;
+  const auto open = [](CardMatch& m) {
     m.Open(0);
     m.referee().cardListInOtherPlayers.clear();  // on these odds no bot wants to call
     m.Throw(0, 1);
-    m.StepSeconds(intoTheWait);
-    if (!m.ClaimIsBy(0)) {
-      break;
+  };
+  // A match on the same seed draws the same wait: the first finds the frame of the bot's throw, and in the
+  // second the automatic call comes due half a second before it.
+  int wait = 0;
+  {
+    CardMatch m;
+    open(m);
+    for (; !m.ClaimIsBy(1); ++wait) {
+      ASSERT_LT(wait, 600) << "the bot never threw";
+      m.Step();
     }
-    m.stats(2).Fnished = m.stats(3).Fnished = true;
-    for (int card = 1; card < kHandSize; ++card) {
-      m.own(0).TurnoffCard(card);
-    }
-    m.StepSeconds(1.5);
-    EXPECT_TRUE(m.referee().roundClosed() && m.ClaimIsBy(0)) << intoTheWait;
   }
+  constexpr int kHalfASecond = 30;
+  ASSERT_GT(wait, kHalfASecond);
+  CardMatch m;
+  open(m);
+  m.Step(wait - kHalfASecond);
+  ASSERT_TRUE(m.ClaimIsBy(0));
+  // Two left in the deal, and the claimant's hand is empty.
+  m.stats(2).Fnished = m.stats(3).Fnished = true;
+  for (int card = 1; card < kHandSize; ++card) {
+    m.own(0).TurnoffCard(card);
+  }
+  m.StepSeconds(1.5);
+  EXPECT_TRUE(m.referee().roundClosed());
+  EXPECT_TRUE(m.ClaimIsBy(0));
+  EXPECT_EQ(m.own(1).CountCardsInHand(), kHandSize) << "the bot threw while the call was pending";
+  EXPECT_EQ(m.TakeWarnings(), 0);
 }
 
 TEST(CardTableTest, TheServerDropsWhatNoFairOwnerSends) {
@@ -456,6 +471,13 @@ TEST(CardTableTest, AMatchWonWithTheRevolverInHandIsAWinAndNoLoss) {
       {"the banner", 7, 3, [&] { return m.manager().XPWin->active(); }},
   });
   EXPECT_TRUE(m.manager().WinnerMusic->isPlaying() && !m.manager().Music->isPlaying());
+  // The pull came after the end, and the winner lives through it.
+  EXPECT_EQ(m.own(0).currentrevoler, 1);
+  EXPECT_FALSE(m.stats(0).Dead || m.own(0).animator->GetBool("Dead"));
+  EXPECT_FALSE(m.manager().DeathAnim->active()) << "the winner sees the death screen";
+  m.own(0).CommandBeDead();  // as an owner would that learnt of the end only after its pull
+  m.Settle();
+  EXPECT_FALSE(m.stats(0).Dead) << "a death reported after the end";
   m.AwaitLobby();
   const DatabaseManager& career = *m.host().Get<DatabaseManager>();
   EXPECT_THAT((std::array{career.Deck, career.Wins, career.xp, career.Loses}), ElementsAre(1, 1, 50, 0));

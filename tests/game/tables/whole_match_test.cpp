@@ -1,3 +1,5 @@
+#include <map>
+
 #include "autoplay/autopilot.h"
 #include "autoplay/match_watcher.h"
 #include "engine/anim/animator.h"
@@ -76,6 +78,29 @@ TEST(WholeMatchTest, OfflineMatchesFollowEachOtherAndLeaveNothingBehind) {
   }
   EXPECT_EQ(match.manager().DiceGame->MaxCount, 20);
   EXPECT_THAT(match.host().warnings, IsEmpty());
+}
+
+// A bot's throw is tested against its odds with the rules; here, that the table throws what the bot chose.
+TEST(WholeMatchTest, BotsClaimOneTwoOrThreeCards) {
+  Match match(kCards);
+  std::map<int, int> claims;  // by the number of cards
+  const DovavGamePlay* claimant = nullptr;
+  std::vector<int> claim;
+  ASSERT_EQ(PlayOut(match,
+                    [&] {
+                      const DovavGamePlayManager& referee = *match.manager().DovavGame;
+                      if (referee.LastBetPlayer.Get() != claimant || referee.LastRound.value() != claim) {
+                        claimant = referee.LastBetPlayer.Get();
+                        claim = referee.LastRound.value();
+                        if (claimant != nullptr && claimant->playerStats->isAI) {
+                          ++claims[static_cast<int>(claim.size())];
+                        }
+                      }
+                    }),
+            "");
+  // About half of a bot's throws are of two or three cards, so a match without any has a bot stuck on one.
+  EXPECT_THAT(claims, testing::Each(testing::Key(testing::AllOf(testing::Ge(1), testing::Le(kMaxClaim)))));
+  EXPECT_THAT(claims, testing::Contains(testing::Key(testing::Gt(1))));
 }
 
 TEST(WholeMatchTest, ThePauseMenuStopsTheLookButNotTheMatchAndLeavingRestartsTime) {
