@@ -56,7 +56,6 @@ Card& AddHandCard(const Seat& seat, Object& place) {
 // that the last one or two stay under its thumb.
 void CloseTheFan(const Seat& seat, const DovavGamePlay& player) {
   PoseWhenDrawn(*player.CardsParent, [&player, places = seat.puppet.cards](Object& fan) {
-    fan.SetLocalScale(Vec3(player.playerStats->Winner ? 0 : 1));  // a winner's cards lie on the table
     float place = static_cast<float>(1 - kHandSize) / 2;
     for (int i = 0; i < kHandSize; ++i) {
       if (player.Cards[i]->shown()) {
@@ -137,7 +136,6 @@ void BuildCardPlayer(Object& root, int skin) {
   AddWinnersCards(seat, player);
 
   player.KartKafaSprite = AddTurnMarker(seat);
-  ShowIf(*player.KartKafaSprite, RoundIsOpen);
   player.RoundText = AddPullCount(seat);
   player.revolver = AddRevolver(seat);
   SoundTheCues(*seat.puppet.cues, *player.revolver);

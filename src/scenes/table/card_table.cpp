@@ -31,12 +31,8 @@ void AddTableCardPanel(Object& hud, DovavGamePlayManager& referee) {
   Text& waiting = AddLabel(claim, "Waiting", Fill(), strings::kNoClaimYet, ink.Tinted(palette::kSepia));
   referee.WaitingForClaimText = waiting;
   // The claim is recorded after the referee's step of that frame, which switches this off only in the next.
+  // The record trails the claim marker; until it comes, the panel keeps showing what it showed before.
   ShowIf(waiting.object(), [&referee] { return referee.LastbidCount->text().empty(); });
-  // The record trails the claim marker, and would contradict it for a moment.
-  ShowIf(claim, [&referee] {
-    return referee.LastbidCount->text() == referee.LastbidCount2->text() &&
-           referee.LastBidName1->text() == referee.LastbidName2->text();
-  });
   Object& claimant = AddRow(claim, "Claimant", Across(anchor::kTop, 0, 26), 6);
   referee.LastBidName1 = AddLabel(claimant, "Name", Sized(kFit, 26), "", ink);
   referee.ClaimsText = AddLabel(claimant, "Claims", Sized(kFit, 26), "", ink.Tinted(palette::kSepia));

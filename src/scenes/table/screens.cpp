@@ -30,7 +30,7 @@ void AddCountdown(const Table& table) {
   Text& seconds = AddLabel(disc, "Seconds", Fill({8, 6, 8, 10}), "", Strong(42).Outlined().OneLine());
   ShowIf(disc, [&manager, &seconds] {
     seconds.style.color = manager.CountDown < kUrgentBelow ? palette::kAlarm : palette::kIvory;
-    return !manager.DovavGame->roundClosed();  // a turn that a death has handed on cannot be used
+    return true;
   });
   manager.CountDownText = seconds;
   manager.CountDownTick = AddSound(seconds.object(), "sfx/tick");
