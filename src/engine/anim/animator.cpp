@@ -162,6 +162,14 @@ float Animator::NormalizedTime(int layer) const {
   return duration > 0 ? static_cast<float>(time_ - current.since) / duration : 1;
 }
 
+float Animator::FadeLeft(int layer) const {
+  if (!HasLayer(layer)) {
+    return 0;
+  }
+  const Playing& current = layers_[layer].playing.back();
+  return std::max(0.0f, static_cast<float>(current.since + current.fade - time_));
+}
+
 const AnimatorController::State& Animator::StateOf(int layer, const Playing& playing) const {
   return controller_->layers()[layer].states[playing.state];
 }

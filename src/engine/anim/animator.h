@@ -57,6 +57,8 @@ class Animator : public Registered<Animator> {
   std::string_view CurrentState(int layer = 0) const;
   /// How many passes of its clip that state has played.
   float NormalizedTime(int layer = 0) const;
+  /// Seconds until the layer has faded fully into its state; 0 once it has.
+  float FadeLeft(int layer = 0) const;
 
   /// Writes this animator's pose to its objects.
   void ApplyPose();
