@@ -36,8 +36,6 @@ struct HeadOdds {
 /// that, and a bot's rhythm of thinking, waiting and fidgeting. The tables supply the decisions.
 class BluffSeat : public CharController {
  protected:
-  static constexpr AnimatorName LookHashCode = "Look";
-
   enum class BotAction { None, Play, CallLiar };
 
   /// How often and how long a bot looks at its cards or dice out of turn.

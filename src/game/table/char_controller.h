@@ -48,6 +48,9 @@ class CharController : public NetworkBehaviour {
   bool TakesCalls() const override { return static_cast<bool>(manager); }
 
  protected:
+  /// The character's animator parameter for looking at what the seat hides: its cards or its dice.
+  static constexpr AnimatorName LookHashCode = "Look";
+
   void OnAwake() override;
   void OnStopClient() override;
 

@@ -70,9 +70,12 @@ void DovavGamePlay::PlayOwnTurn() {
 void DovavGamePlay::AwaitOwnTurn() {
   ResetInput();
   currentcard = 0;
-  if (!manager->AnyoneHasTurn()) {
-    SetLooking(false);
-  } else if (TakesKeys()) {
+  manager->AnyoneHasTurn() ? CheckLookDice() : SetLooking(false);
+}
+
+// A human looks at the own cards while the key is held; a bot looks in its own time.
+void DovavGamePlay::CheckLookDice() {
+  if (TakesKeys()) {
     SetLooking(input().ButtonHeld(kLookButton));
   }
 }
@@ -93,11 +96,12 @@ void DovavGamePlay::OnLateUpdate() {
   }
 }
 
-void DovavGamePlay::SayLater(const std::vector<AudioClipRef>& lines, int clip, float delay) {
-  if (const AudioClipRef* line = CheckedEntry(lines, clip, "voice line")) {
+bool DovavGamePlay::TakeLine(const std::vector<AudioClipRef>& lines, int clip) {
+  const AudioClipRef* line = CheckedEntry(lines, clip, "voice line");
+  if (line != nullptr) {
     voicesource->clip = *line;
-    Start(After(delay, [this] { voicesource->Play(); }));
   }
+  return line != nullptr;
 }
 
 }  // namespace quibbet

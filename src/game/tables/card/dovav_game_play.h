@@ -84,9 +84,10 @@ class DovavGamePlay : public BluffSeat {
   void ShowSeat();
   void PlayOwnTurn();
   void AwaitOwnTurn();
+  void CheckLookDice();
   void SetLooking(bool look);
-  /// Has the voice say one of `lines` after a pause.
-  void SayLater(const std::vector<AudioClipRef>& lines, int clip, float delay);
+  /// Gives the voice one of `lines` to say. False when there is no such line.
+  bool TakeLine(const std::vector<AudioClipRef>& lines, int clip);
 
   // dovav_game_play_hand.cpp
   void OnRandomCards(int card1, int card2, int card3, int card4, int card5);
@@ -130,6 +131,7 @@ class DovavGamePlay : public BluffSeat {
   void ExplainAutomaticCall();
   void ChooseRemark() { SendRandomClip(playthreecardsVoiceRPC, ThreeCards); }
   void OnRemark(int clip);
+  Routine WaitforThreeCardsPlayUI();
 
   // dovav_game_play_revolver.cpp
   void OnSetPulls(int value);
@@ -141,9 +143,11 @@ class DovavGamePlay : public BluffSeat {
   Routine waitforheadopen();
   void ChooseDreadLine() { SendRandomClip(playrpcses, BeforeFire); }
   void OnDreadLine(int clip);
+  Routine WaitforSes();
   void waitforsfxeffect();
   void ChooseReliefLine() { SendRandomClip(playrpcafterempty, AfterEmpty); }
   void OnReliefLine(int clip);
+  Routine WaitforSesEmpty();
   void Die();
   void OnDeathSound() { manager->RouletDeadSfx->Play(); }
 

@@ -98,7 +98,14 @@ void DovavGamePlay::ExplainAutomaticCall() {
 }
 
 void DovavGamePlay::OnRemark(int clip) {
-  SayLater(ThreeCards, clip, kRemarkDelay);
+  if (TakeLine(ThreeCards, clip)) {
+    Start(WaitforThreeCardsPlayUI());
+  }
+}
+
+Routine DovavGamePlay::WaitforThreeCardsPlayUI() {
+  co_await Seconds{kRemarkDelay};
+  voicesource->Play();
 }
 
 }  // namespace quibbet

@@ -102,13 +102,20 @@ void DovavGamePlay::Die() {
 // On every peer.
 
 void DovavGamePlay::OnDreadLine(int clip) {
-  SayLater(BeforeFire, clip, kDreadLineAt);
+  if (TakeLine(BeforeFire, clip)) {
+    Start(WaitforSes());
+  }
   if (CustomNetworkManager::isOfflineMode()) {
     AI_LookAt();
   }
   if (currentrevoler >= kTensePulls) {
     waitforsfxeffect();
   }
+}
+
+Routine DovavGamePlay::WaitforSes() {
+  co_await Seconds{kDreadLineAt};
+  voicesource->Play();
 }
 
 void DovavGamePlay::waitforsfxeffect() {
@@ -119,7 +126,14 @@ void DovavGamePlay::waitforsfxeffect() {
 }
 
 void DovavGamePlay::OnReliefLine(int clip) {
-  SayLater(AfterEmpty, clip, kReliefLineAfter);
+  if (TakeLine(AfterEmpty, clip)) {
+    Start(WaitforSesEmpty());
+  }
+}
+
+Routine DovavGamePlay::WaitforSesEmpty() {
+  co_await Seconds{kReliefLineAfter};
+  voicesource->Play();
 }
 
 }  // namespace quibbet

@@ -147,6 +147,7 @@ void RouletteGamePlay::TryFire() {
   Fired = true;
   lastPullMade_ = target != Targets::myself;
   Uncock();
+  justfired = true;
   ShareStance();  // the aim has to arrive before the pull
   TryFireCMD();
   Start(FireEnd());
@@ -155,6 +156,7 @@ void RouletteGamePlay::TryFire() {
 
 Routine RouletteGamePlay::FireEnd() {
   co_await Seconds{kPullTime};
+  justfired = false;
   Fired = false;
   EndShot();
 }

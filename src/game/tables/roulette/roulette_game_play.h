@@ -98,12 +98,16 @@ class RouletteGamePlay : public CharController {
   void VoiceInput();
   void OnPlayVoice(int voice) { PlayVoiceRpc(voice); }
   void OnVoice(int voice);
+  /// Empties the claim a while after it was made. No rule of this table starts it yet: a claim stands until
+  /// its maker loses the information.
+  Routine waitforresettext();
   void ShowToOthers();
   void SetRevolverText();
 
   // The owner's.
   bool Holding = false;        // the button went down in this turn, and has not come up
   bool canfire = false;        // the hammer is cocked
+  bool justfired = false;      // a pull was made less than a pull's time ago
   bool lastPullMade_ = false;  // of this turn
   Stance reported_{};
 

@@ -57,6 +57,12 @@ void RouletteGamePlay::OnVoice(int voice) {
   }
 }
 
+Routine RouletteGamePlay::waitforresettext() {
+  constexpr float kClaimIsForgotten = 15;
+  co_await Seconds{kClaimIsForgotten};
+  Claim->SetText("");
+}
+
 void RouletteGamePlay::ShowToOthers() {
   EyeIcon->SetActive(HasInfo);
   GunIcon->SetActive(playerStats->HaveTurn);
