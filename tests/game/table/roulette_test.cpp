@@ -232,6 +232,33 @@ TEST_F(Roulette, TheRefereeDoesNothingWithoutTheSeatsThatItNeeds) {
   EXPECT_EQ(std::ranges::count(Referee().Rounds, true), 0);
 }
 
+TEST_F(Roulette, AimingAtTheInfoHolderNeedsAHolderAndAnInfoHolder) {
+  HandGunTo(1);
+  SurviveFirstPull(1);
+  Tap(1, Key::A);
+  ASSERT_EQ(Seat(1).target, Targets::left);
+  const auto expectAimsUnchanged = [&](std::string_view what) {
+    Settle();
+    for (const int viewer : kSeats) {
+      for (const int seat : kSeats) {
+        EXPECT_EQ(Seat(seat, viewer).target, seat == 1 ? Targets::left : Targets::myself)
+            << what << ": seat " << seat << " as seen from " << viewer;
+      }
+    }
+    EXPECT_THAT(PeerAt(0).warnings, IsEmpty()) << what;
+  };
+
+  Referee().LookToInfoPlayer();
+  expectAimsUnchanged("no info holder");
+
+  Referee().SetInfo(Seat(2).owner(), Seat(2).object(), true);
+  Stats(1).HaveTurn = false;
+  Settle();
+  ASSERT_TRUE(Seat(2, 0).HasInfo);
+  Referee().LookToInfoPlayer();
+  expectAimsUnchanged("no holder");
+}
+
 TEST_F(Roulette, ALostHeadFliesUpAndComesDownOnTheFurniture) {
   Stats(2).Health = 0;
   session.StepSeconds(0.3);

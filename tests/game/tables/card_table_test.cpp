@@ -1,4 +1,7 @@
+#include <set>
+
 #include "engine/anim/animator.h"
+#include "engine/ui/draw_list.h"
 #include "game/frontend/progression/database_manager.h"
 #include "game/tables/card/dovav_game_play.h"
 #include "match.h"
@@ -10,7 +13,36 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
+
+/// Whether the peer draws the mark over a seat that holds the turn.
+bool DrawsTurnMarks(Engine& peer) {
+  support::ShownTexts(peer);  // brings the screen up to date
+  const Sprite arrow =
+      peer.world().FindAll<DovavGamePlay>().front()->KartKafaSprite->Require("Arrow").Get<Image>()->sprite;
+  return std::ranges::any_of(BuildDrawList(peer), [&arrow](const DrawItem& item) {
+    const auto* image = std::get_if<ImageShape>(&item.shape);
+    return image != nullptr && image->sprite == arrow;
+  });
+}
+
+/// The names of the card table's controls that the peer shows.
+std::vector<std::string> OfferedControls(Engine& peer) {
+  const auto onCardHud = [](const Object* object) {
+    while (object != nullptr && object->name() != "CardHud") {
+      object = object->parent();
+    }
+    return object != nullptr;
+  };
+  std::vector<std::string> names;
+  for (const TouchButton* button : peer.world().FindAll<TouchButton>()) {
+    if (button->visible && button->object().activeInHierarchy() && onCardHud(&button->object())) {
+      names.push_back(button->object().name());
+    }
+  }
+  return names;
+}
 
 /// At a Queen's table the first two cards are true and the last three are lies.
 constexpr Hand kHand = {kQueen, kJoker, kAce, kKing, kAce};
@@ -145,6 +177,39 @@ TEST(CardTableTest, ASurvivedThirdPullKeepsItsSchedule) {
   EXPECT_FALSE(m.stats(1).Dead);
 }
 
+// Over a slow link the server's word of the death comes after the outcome is shown, so the owner goes by its
+// own pull.
+TEST(CardTableTest, AFatalPullShowsTheDeathScreenBeforeTheServerHasHeardOfIt) {
+  CardMatch m({.humans = 3, .link = {.delay = 0.4}});
+  m.Open(2, /*chamber=*/0);
+  m.Throw(2, 3);  // an Ace among them, which is a lie
+  m.Call(0);
+  const Manager& own = m.manager(2);
+  m.Await(
+      "the death screen", [&] { return own.DeathAnim->active(); }, 20);
+  EXPECT_FALSE(m.stats(2, 2).Dead) << "the server's word is still on its way";
+  EXPECT_FALSE(m.own(2).voicesource->isPlaying());
+  m.StepSeconds(2);
+  EXPECT_TRUE(m.stats(2, 2).Dead && own.DeathAnim->active());
+  EXPECT_NE(m.own(2).voicesource->clip, m.own(2).AfterEmpty.front()) << "no line of relief";
+}
+
+// The controller waits out the last-bullet cue, so the music comes back though the shooter has gone.
+TEST(CardTableTest, TheMusicComesBackThoughTheShooterLeavesDuringTheCue) {
+  CardMatch m({.humans = 3});
+  m.Open(0);
+  m.own(1).SetCurrentrevoler(2);
+  m.Throw(0, 1);
+  m.Call(1);
+  m.Await(
+      "the cue", [&] { return m.manager().MusicSfx->paused(); }, 20);
+  m.Leave(1);
+  m.StepSeconds(9.5);
+  EXPECT_TRUE(m.manager().MusicSfx->paused());
+  m.StepSeconds(0.6);
+  EXPECT_FALSE(m.manager().MusicSfx->paused());
+}
+
 TEST(CardTableTest, AClaimOfThreeDrawsARemarkFromTheNextSeatHeardByAll) {
   CardMatch m({.humans = 3});
   m.Open(0);
@@ -175,6 +240,71 @@ TEST(CardTableTest, TheTableCardPanelShowsTheFirstClaimOfARoundInPlaceOfItsAbsen
   const std::vector<std::string> shown = support::ShownTexts(m.host());
   EXPECT_THAT(shown, Contains("QUEEN'S TABLE"));
   EXPECT_THAT(shown, Not(Contains("No claim yet")));
+}
+
+// The record trails each claim by a moment; the panel goes on showing what it showed until the record comes.
+TEST(CardTableTest, TheTableCardPanelKeepsItsLastWordUntilTheClaimIsRecorded) {
+  CardMatch m;
+  m.Open(0);
+  m.referee().cardListInOtherPlayers.clear();  // on these odds no bot wants to call
+  const DovavGamePlayManager& referee = m.referee();
+  const auto unrecorded = [&] {
+    return referee.LastbidName2->text() != referee.LastBidName1->text() ||
+           referee.LastbidCount2->text() != referee.LastbidCount->text();
+  };
+  const auto shownWhileUnrecorded = [&] {
+    m.Step(30);
+    EXPECT_TRUE(unrecorded());
+    return support::ShownTexts(m.host());
+  };
+
+  support::ShownTexts(m.host());  // the player sees the table before throwing, as a screen would draw it
+  m.Press(0, {kSelectButton, kPlayButton});
+  m.Await("the claim", unrecorded, 1);
+  EXPECT_THAT(shownWhileUnrecorded(), Contains("No claim yet"));
+
+  m.Await("the bot's claim", [&] { return !referee.LastbidCount->text().empty() && unrecorded(); });
+  const std::string recorded = referee.LastBidName1->text();
+  ASSERT_NE(recorded, referee.LastbidName2->text());
+  const std::vector<std::string> shown = shownWhileUnrecorded();
+  EXPECT_THAT(shown, testing::AllOf(Contains(recorded), Contains(referee.LastbidCount->text())));
+  EXPECT_THAT(shown, Not(Contains("No claim yet")));
+}
+
+// A call closes the round. A death then hands on a turn that cannot be used: the turn's marks show who holds
+// it, but no control is offered that could do nothing. The dead are offered none.
+TEST(CardTableTest, TheTurnsMarksFollowTheTurnAndTheControlsGoWhileTheyCanDoNothing) {
+  CardMatch m({.humans = 3});
+  m.Open(0, /*chamber=*/0);
+  m.Throw(0, 1);  // a Queen at a Queen's table, so the caller loses
+  m.AwaitTurnOf(1);
+  m.Step();
+  for (const int viewer : {1, 2}) {
+    EXPECT_EQ(m.referee(viewer).SlotOkAnimator->GetInteger("Slot"), m.SlotOf(1))
+        << "the pointer on " << viewer;
+  }
+  EXPECT_THAT(OfferedControls(m.PeerOf(1)), IsSupersetOf({"LiarButton", "ThrowButton"}));
+  EXPECT_THAT(OfferedControls(m.PeerOf(2)), IsSupersetOf({"LiarButton", "LookButton"}));
+  m.Press(1, {kLiarButton});
+  m.Step();
+  EXPECT_THAT(OfferedControls(m.PeerOf(1)), Not(Contains("LiarButton"))) << "during the call";
+
+  m.Await("the death", [&] { return m.stats(1, 2).Dead.value() && m.stats(2, 2).HaveTurn.value(); });
+  ASSERT_TRUE(m.referee(2).roundClosed());
+  m.Step();
+  EXPECT_TRUE(DrawsTurnMarks(m.PeerOf(0)));
+  EXPECT_FALSE(DrawsTurnMarks(m.PeerOf(2))) << "the player's own seat has none";
+  EXPECT_THAT(support::ShownTexts(m.PeerOf(2)), Contains(WholeSeconds(m.manager(2).CountDown)))
+      << "the countdown of the turn";
+  EXPECT_FALSE(PanelOf(m.manager(0).CountDownText).active());
+  for (const int player : {0, 2}) {
+    EXPECT_THAT(OfferedControls(m.PeerOf(player)), IsEmpty()) << "in the closed round, for " << player;
+  }
+
+  m.AwaitRound(2);
+  m.Throw(2, 1);
+  EXPECT_THAT(OfferedControls(m.PeerOf(0)), Contains("LiarButton"));
+  EXPECT_THAT(OfferedControls(m.PeerOf(1)), IsEmpty()) << "for the dead";
 }
 
 TEST(CardTableTest, ThreeCardsCanBeChosenAndTheTimeOutThrowsForAPlayerWhoDoesNot) {
@@ -334,6 +464,27 @@ TEST(CardTableTest, ABotsWaitingThrowIsHeldBackWhileTheAutomaticCallIsPending) {
   EXPECT_EQ(m.TakeWarnings(), 0);
 }
 
+// A bot's head move blends in over a quarter of the length of the move that it cuts short.
+TEST(CardTableTest, ABotsHeadMovesBlendOverAQuarterOfTheMoveTheyLeave) {
+  CardMatch m;
+  const Animator& head = *m.seat(1).HeadPivot->Get<Animator>();
+  const AnimatorController::Layer& moves = head.controller()->layers().front();
+  const auto lengthOf = [&moves](std::string_view state) {
+    return moves.states.at(moves.FindState(state).value()).duration();
+  };
+  std::set<float> lengthsLeft;
+  std::string left(head.CurrentState());
+  for (int frame = 0; frame < 3600 && lengthsLeft.size() < 2; ++frame) {
+    m.Step();
+    if (head.CurrentState() != left) {
+      EXPECT_NEAR(head.FadeLeft(), lengthOf(left) / 4, 0.02) << left << " to " << head.CurrentState();
+      lengthsLeft.insert(lengthOf(left));
+      left = head.CurrentState();
+    }
+  }
+  EXPECT_EQ(lengthsLeft.size(), 2U) << "moves of two lengths were left";
+}
+
 TEST(CardTableTest, TheServerDropsWhatNoFairOwnerSends) {
   CardMatch m({.humans = 3});
   m.Open(1);
@@ -455,6 +606,27 @@ TEST(CardTableTest, ADeathThatIsReportedAfterTheNextDealLeavesOneTurn) {
     m.StepSeconds(10);
     EXPECT_THAT(m.TurnHolders(), ElementsAre(2)) << silence;
   }
+}
+
+// Once the match is over, the winner keeps the cards that are left in hand, lays them on the table as well,
+// and cannot be killed.
+TEST(CardTableTest, AWinnerKeepsTheHandInViewAndOutlivesALateDeath) {
+  CardMatch m({.humans = 2});
+  m.Open(0);
+  m.Throw(0, 3);
+  m.Leave(1);
+  m.Await("the end", [&] { return m.manager().GameEnd.value() && m.stats(0).Winner.value(); });
+  m.Step();
+  ApplyPoses(m.host());
+  const DovavGamePlay& winner = m.seat(0);
+  EXPECT_TRUE(winner.CardsParent->active());
+  EXPECT_EQ(winner.CardsParent->localScale(), Vec3(1));
+  EXPECT_EQ(
+      std::ranges::count_if(winner.CardsMasa, [](const Handle<Object>& card) { return card->active(); }), 2);
+
+  m.own(0).CommandBeDead();
+  m.Settle();
+  EXPECT_FALSE(m.stats(0).Dead || m.manager().DeathAnim->active());
 }
 
 TEST(CardTableTest, AMatchWonWithTheRevolverInHandIsAWinAndNoLoss) {
