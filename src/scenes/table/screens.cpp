@@ -3,6 +3,7 @@
 #include "engine/render/particle_system.h"
 #include "game/controls.h"
 #include "game/frontend/progression/levels.h"
+#include "game/table/char_controller.h"
 #include "game/tables/card/dovav_game_play_manager.h"
 #include "game/tables/dice/dice_game_play_manager.h"
 #include "scenes/chat_panel.h"
@@ -116,15 +117,25 @@ void AddConfetti(const Table& table) {
   SwitchBy(confetti, [&manager = table.manager] { return manager.GameEnd.value(); });
 }
 
-// The winner's own head, hidden from their seat's view, comes back a second after the winner's camera takes
-// over; until then the picture stays dark.
+// The winner's own head, hidden from their seat's view, comes back only a while after the winner's camera
+// takes over. Until it does the picture stays dark, so that the winner is never seen without it.
 void AddWinCurtain(const Table& table) {
+  constexpr float kClearing = 0.5f;
   Object& curtain = AddPanel(table.overlay, "WinCurtain", Fill(), {}, Color{0, 0, 0, 1});
-  FadeAfter(curtain, 1, 0.5f);
-  ShowIf(curtain, [&manager = table.manager] {
-    return std::ranges::any_of(manager.Slots,
-                               [](const Handle<Slot>& slot) { return slot->Cameraa->active(); });
-  });
+  CoverWhile(
+      curtain,
+      [&manager = table.manager] {
+        const auto headless = [](const PlayerStats* seat) {
+          const auto* character = seat->object().Get<CharController>();
+          return seat->Winner && character != nullptr &&
+                 std::ranges::any_of(character->HeadMeshes,
+                                     [](const Handle<Object>& mesh) { return mesh && !mesh->active(); });
+        };
+        return std::ranges::any_of(manager.Slots,
+                                   [](const Handle<Slot>& slot) { return slot->Cameraa->active(); }) &&
+               std::ranges::any_of(manager.Players(), headless);
+      },
+      kClearing);
 }
 
 void AddWinScreen(const Table& table) {

@@ -1,5 +1,7 @@
 #include "scenes/table/stage.h"
 
+#include <limits>
+
 #include "engine/anim/animation.h"
 #include "engine/render/camera.h"
 #include "game/table/seats.h"
@@ -20,6 +22,24 @@ class Opacity : public Widget {
 
   std::function<float(float)> opacity_;
   double since_ = 0;
+};
+
+class Cover : public Widget {
+ public:
+  Cover(std::function<bool()> needed, float fade) : needed_(std::move(needed)), fade_(fade) {}
+
+ private:
+  void Present(Presentation& presentation) override {
+    const double now = clock().now();
+    if (needed_()) {
+      neededAt_ = now;
+    }
+    presentation.alpha *= 1 - Progress(static_cast<float>(now - neededAt_), 0, fade_);
+  }
+
+  std::function<bool()> needed_;
+  float fade_;
+  double neededAt_ = -std::numeric_limits<double>::infinity();
 };
 
 class Switch : public Component {
@@ -73,6 +93,10 @@ void SwitchBy(Object& object, std::function<bool()> shown) {
 
 void FadeAfter(Object& object, float hold, float fade) {
   object.Add<Opacity>([=](float seconds) { return 1 - Progress(seconds, hold, hold + fade); });
+}
+
+void CoverWhile(Object& object, std::function<bool()> needed, float fade) {
+  object.Add<Cover>(std::move(needed), fade);
 }
 
 void PoseWhenDrawn(Object& object, std::function<void(Object&)> pose) {

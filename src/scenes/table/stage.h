@@ -32,6 +32,9 @@ void SwitchBy(Object& object, std::function<bool()> shown);
 /// Has the object fade out a while after each time it is switched on. Once gone, it takes no pointer.
 void FadeAfter(Object& object, float hold, float fade);
 
+/// Draws the object fully while `needed` holds, and fades it out over `fade` seconds once it no longer does.
+void CoverWhile(Object& object, std::function<bool()> needed, float fade);
+
 /// Runs `pose` before each drawing of the 3D scene, after the animators.
 void PoseWhenDrawn(Object& object, std::function<void(Object&)> pose);
 

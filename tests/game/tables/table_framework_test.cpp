@@ -1,3 +1,7 @@
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/ui/draw_list.h"
 #include "game/frontend/progression/database_manager.h"
 #include "game/table/char_controller.h"
 #include "match.h"
@@ -150,6 +154,53 @@ TEST(TableFrameworkTest, TheWinnersBannerComesTwoSecondsLaterWithTheEmblemOfThei
   EXPECT_EQ(manager.XPText->text(), m.stats(0).PlayerName.value());
   for (int level = 0; level < kLevelCount; ++level) {
     EXPECT_EQ(manager.XPWin->Child(level)->active(), level == 3) << level;
+  }
+}
+
+// Whether a plain black picture covers the whole window, in front of the scene.
+bool WindowIsBlack(Engine& engine) {
+  support::ShownTexts(engine);  // brings the canvases up to date
+  const Vec2 window(engine.Service<Screen>().window.width, engine.Service<Screen>().window.height);
+  return std::ranges::any_of(BuildDrawList(engine), [&](const DrawItem& item) {
+    const auto* image = std::get_if<ImageShape>(&item.shape);
+    return image != nullptr && !image->sprite.picture && item.color == Color(0, 0, 0, 1) &&
+           item.frame.Contains({1, 1}) && item.frame.Contains(window - Vec2(1));
+  });
+}
+
+bool HeadIsDrawn(const CharController& character) {
+  return std::ranges::all_of(character.HeadMeshes, [](const Handle<Object>& mesh) {
+    return mesh->activeInHierarchy() && mesh->Get<MeshRenderer>()->enabled();
+  });
+}
+
+// The human's own head is hidden from the seat's view and comes back only a while after the match is won.
+TEST(TableFrameworkTest, TheWinnersOwnViewNeverShowsTheWinnerWithoutTheHead) {
+  for (const GameMode table : {GameMode::QuibbetsDeck, GameMode::QuibbetsDice}) {
+    std::set<int> seatsTried;
+    for (std::uint64_t seed = 1; seatsTried.size() < kSeatCount && seed < 40; ++seed) {
+      Match m(table, {.seed = seed});
+      if (!seatsTried.insert(m.SlotOf(0)).second) {
+        continue;
+      }
+      const auto& winner = m.SeatOf<CharController>(0);
+      const Camera& winnersView = *m.manager().Slots.at(m.SlotOf(0))->Cameraa->Get<Camera>();
+      m.StepSeconds(3);  // well into the match, as a win comes
+      ASSERT_FALSE(HeadIsDrawn(winner)) << "hidden from the own seat's view";
+      m.stats(0).Winner = true;
+      int framesSeen = 0;
+      for (int frame = 0; frame < 150; ++frame) {
+        m.Step();
+        const bool inView = Camera::Main(m.host()) == &winnersView;
+        if (inView && !WindowIsBlack(m.host())) {
+          ++framesSeen;
+          ASSERT_TRUE(HeadIsDrawn(winner))
+              << "frame " << frame << " at seat " << m.SlotOf(0) << ", table " << static_cast<int>(table);
+        }
+      }
+      EXPECT_GT(framesSeen, 60) << "the winner is shown before long";
+    }
+    EXPECT_EQ(seatsTried.size(), kSeatCount);
   }
 }
 
