@@ -6,12 +6,16 @@ from clips.hands import hand
 from clips.space import X, Y, mirrored, placed, shifted
 from clips.timeline import Clip, bounce, coast, fall, snap
 
-#: The revolver's muzzle on the right temple, for a `carried` pose.
-GUN_AT_TEMPLE = placed((-0.118, 1.372, 0.072), -12, 116, -10) @ placed((0, -0.088, -0.225))
-#: Over the shoulder and from a little above: the own revolver seen from the wrong end, below the faces opposite.
-EYE_AT_GUNPOINT = eye((0.08, 1.60, -0.36), 18, -10, 3)
+#: The revolver's muzzle on the right temple, for a `carried` pose: at the side of the skull rather than its
+#: brow, just clear of it and nearly level from the right, so that no head or wig swallows the muzzle and the
+#: revolver stays out of its own face.
+GUN_AT_TEMPLE = placed((-0.138, 1.372, 0.046), -10, 100, -8) @ placed((0, -0.088, -0.225))
+#: Close behind the own head, on the line that the barrel points along once the head bows: the revolver that comes in
+#: from the right turns its muzzle on the viewer, not on anyone across the table.
+EYE_AT_GUNPOINT = eye((0.12, 1.46, -0.11), 10, -18, 0)
 
-_LEFT_HANGING = hand((0.29, 0.45, 0.06), (0, -1, 0.1), (-0.8, 0, -0.6))
+#: Back beside the stool, clear of the table's edge.
+_LEFT_HANGING = hand((0.33, 0.46, -0.05), (0, -1, 0.1), (-0.8, 0, -0.6))
 
 
 def pick(pose, *controls):
@@ -74,7 +78,7 @@ def collapse(clip, start):
     for arm, hanging, delay in (("left", shifted(_LEFT_HANGING, x=0.07), 0.08), ("right", mirrored(_LEFT_HANGING), 0)):
         begin, outward = start + delay, hanging[0, 3]
         clip.to(begin, begin + 0.6, fall, **{arm: hanging})
-        clip.arc(begin, begin + 0.7, **{arm: (0.4 * outward, 0.02, -0.12)})
+        clip.arc(begin, begin + 0.7, **{arm: (0.4 * outward, 0.02, -0.16)})
         clip.swing(begin + 0.6, begin + 2.5, 2, dying=True, **{arm: (0, 0, -0.10)})
     clip.swing(start + 0.7, start + 2.4, 2, dying=True, head=(0, 0, -8))
 
