@@ -629,6 +629,28 @@ TEST(CardTableTest, AWinnerKeepsTheHandInViewAndOutlivesALateDeath) {
   EXPECT_FALSE(m.stats(0).Dead || m.manager().DeathAnim->active());
 }
 
+// The revolver of a dead seat goes out of play, yet the one in its hand falls with the hand to the table.
+TEST(CardTableTest, ADeadSeatsRevolverIsNotTakenFromItsHand) {
+  CardMatch m;
+  m.Step();
+  const auto revolverOf = [&](int player) -> std::pair<const Object&, const Object&> {
+    const Object& gun = *m.own(player).revolver->Gun;
+    return {gun, gun.parent()->Require("FallenGun")};
+  };
+  const auto [gun, fallen] = revolverOf(1);
+  EXPECT_TRUE(gun.activeInHierarchy() && !fallen.activeInHierarchy());
+  for (const char* part : {"Hammer", "Cylinder", "Muzzle"}) {
+    EXPECT_EQ(fallen.FindDescendant(part), nullptr) << "the clips and the shot find " << part << " in play";
+  }
+
+  m.stats(1).Dead = true;
+  m.Step();
+  EXPECT_FALSE(gun.activeInHierarchy());
+  EXPECT_TRUE(fallen.activeInHierarchy()) << "in the same frame";
+  EXPECT_EQ(fallen.worldPosition(), gun.worldPosition()) << "in the hand, to fall with it";
+  EXPECT_FALSE(revolverOf(2).second.activeInHierarchy()) << "only the dead seat's";
+}
+
 TEST(CardTableTest, AMatchWonWithTheRevolverInHandIsAWinAndNoLoss) {
   CardMatch m({.humans = 2});
   m.Open(0, /*chamber=*/0);
