@@ -41,7 +41,9 @@ TEST(ChatText, TheSenderIsSqueezedAndEverythingLowerCased) {
 TEST(ChatText, TheBuiltInListIsWellFormedAndSparesTableTalk) {
   support::TestEngine game;
   const std::vector<std::string> entries = Split(game.assets().Load<TextAsset>(kBannedWordsFile)->text, ',');
-  EXPECT_EQ(std::set(entries.begin(), entries.end()).size(), 376U);
+  // The list is of 376 entries, none of them twice.
+  EXPECT_EQ(entries.size(), 376U);
+  EXPECT_EQ(std::set(entries.begin(), entries.end()).size(), entries.size());
   EXPECT_THAT(entries, testing::Each(testing::MatchesRegex("[a-z0-9][a-z0-9 &-]{0,25}[a-z0-9]")));
   const std::string harmless =
       ComposeMessage("Cassie", "hello, classic bluff! i pass. cock the hammer, shuffle, assume three aces");

@@ -177,8 +177,10 @@ TEST(DiceRulesTest, ABotBidsOnTheFirstOfItsCommonestFaces) {
     calls += BotCallsLiar(4, 1, random);
   }
   EXPECT_THAT(counts, testing::ElementsAre(2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+  // Nine bids in ten are on the commonest face, the first of the two held twice; the tenth is on any face.
   EXPECT_NEAR(onTwos, 9'000 + 1'000 / 6, 150);
-  EXPECT_NEAR(calls, 2'000, 150);
+  // The call comes at 15 in 100, and one more for each die of the standing count and each round so far.
+  EXPECT_NEAR(calls, 10'000 * (15 + 4 + 1) / 100, 150);
   EXPECT_EQ(ChooseBid(std::vector{6, 6, 6, 6, 6}, 15, 10, random).count, 15);
 }
 

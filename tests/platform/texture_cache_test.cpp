@@ -58,8 +58,21 @@ TEST(TextureCache, ADrawingPreparedAheadIsThereAtItsFirstUse) {
   textures.Prepare(waiting, 4);  // one at a time: this one is not begun
 
   // Used at another scale first, the prepared rendering stands in while that one is made.
-  EXPECT_EQ(width(textures.Flat(drawing, 1)), 80);
-  EXPECT_EQ(width(textures.Flat(waiting, 1)), 10);
+  EXPECT_EQ(width(textures.Flat(drawing, 1)), 20 * 4);
+  EXPECT_EQ(width(textures.Flat(waiting, 1)), 10 * 1);
+}
+
+TEST(TextureCache, NoSideOfARenderedDrawingPassesTheLargestTexture) {
+  const Window window(support::InvisibleWindow({320, 180}));
+  TextureCache textures;
+  const auto strip =
+      Picture::FromBytes(R"(<svg viewBox="0 0 20 1"><rect width="20" height="1" fill="#f80"/></svg>)");
+  GLint size[2] = {};
+  glBindTexture(GL_TEXTURE_2D, textures.Flat(strip, 1000));  // twenty thousand pixels wide, were it not cut
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &size[0]);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &size[1]);
+  EXPECT_EQ(size[0], 4096) << "the largest side kept, which any device's textures can have";
+  EXPECT_EQ(size[1], 205) << "in its own proportions, 4096 / 20";
 }
 
 TEST(TextureCache, APictureThatIsNeitherUsedNorKeptForTenSecondsIsLetGo) {

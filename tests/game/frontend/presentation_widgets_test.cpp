@@ -42,9 +42,11 @@ TEST_F(PresentationWidgets, CreditsStopOrLoopAtTheirEndAndRewindWhenHidden) {
   once.Add<Credits>();
   Object& looping = Rect(root, "Looping");
   looping.Add<Credits>().isLooping = true;
+  // From 0 they rise 100 a second, so they pass the end at 825 after 8.25 s. There the one stops and the
+  // other starts again at -825, to rise for the rest of the ten seconds.
   engine.StepSeconds(10);
-  EXPECT_NEAR(once.localPosition().y, 826, 1);
-  EXPECT_NEAR(looping.localPosition().y, -650, 5);
+  EXPECT_NEAR(once.localPosition().y, 825, 2);
+  EXPECT_NEAR(looping.localPosition().y, -825 + 100 * (10 - 8.25), 5);
   once.SetActive(false);
   EXPECT_EQ(once.localPosition().y, -825);
 }

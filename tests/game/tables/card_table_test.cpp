@@ -210,6 +210,19 @@ TEST(CardTableTest, TheMusicComesBackThoughTheShooterLeavesDuringTheCue) {
   EXPECT_FALSE(m.manager().MusicSfx->paused());
 }
 
+TEST(CardTableTest, ASurvivedPullCountsOnFromAnyNumberThatAPeerWrote) {
+  CardMatch m({.humans = 2});
+  m.Open(0);
+  m.own(1).SetCurrentrevoler(std::numeric_limits<int>::max());
+  m.Throw(0, 1);
+  m.Call(1);
+  m.Await("the revolver", [&] { return m.own(1).animator->GetBool("Roulet"); });
+  m.Await("the pull", [&] { return !m.own(1).animator->GetBool("Roulet"); });
+  m.Settle();
+  EXPECT_EQ(m.own(1).currentrevoler, std::numeric_limits<int>::max()) << "the count stops at the largest";
+  EXPECT_FALSE(m.stats(1).Dead);
+}
+
 TEST(CardTableTest, AClaimOfThreeDrawsARemarkFromTheNextSeatHeardByAll) {
   CardMatch m({.humans = 3});
   m.Open(0);
