@@ -54,6 +54,9 @@ class Manager : public NetworkBehaviour {
   ObserversCall<> EndGameRpc{Number(2), &Manager::OnEndGame};
   ObserversCall<int, std::string> SetText{Number(3), &Manager::OnSetText};
 
+  /// The match controller that the end of the match was announced to.
+  Handle<Manager> manager;
+
   // Seating.
   std::vector<Handle<Slot>> Slots;
   /// The card table's players, by skin.

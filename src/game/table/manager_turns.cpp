@@ -116,6 +116,7 @@ Routine Manager::EndAfterPause() {
 }
 
 void Manager::OnEndGame() {
+  manager = Instance();
   PlayerStats* survivor = FindPlayer([](const PlayerStats& seat) { return !seat.Dead; });
   if (isServer() && survivor != nullptr) {
     survivor->Winner = true;

@@ -163,10 +163,6 @@ Seat BuildSeat(Object& root, int skin, PuppetRole role) {
     self.SetLocalPosition(IsSpectating() ? Vec3(0, -0.02f, 0.06f) : Vec3(0, -0.05f, 0.26f));
   });
   overhead.Add<KeepInView>();
-  ShowIf(overhead, [] {
-    const Manager* manager = Manager::Instance();
-    return manager != nullptr && !manager->GameEnd;
-  });
   return {root, puppet, stats, {skin}, speech, overhead, AddNamePlate(overhead, stats)};
 }
 

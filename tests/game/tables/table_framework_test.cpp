@@ -131,6 +131,33 @@ TEST(TableFrameworkTest, APlateShowsTheLevelAndElevenCharactersAndHidesOverTheOw
   EXPECT_TRUE(plate(1));
 }
 
+TEST(TableFrameworkTest, AtTheEndOnlyTheWinnersPlateGoesAndTheOthersStayUntilTheLobby) {
+  Match m(GameMode::QuibbetsDeck);
+  m.Step();
+  for (const int player : {0, 2, 3}) {
+    m.stats(player).Health = 0;
+  }
+  m.Await("the end", [&] { return m.manager().GameEnd.value(); });
+  // The winner's camera frames the winner alone, so the plates are looked for from above the table.
+  const auto shown = [&](int player) {
+    Object& winnersView = *m.manager().Slots[m.SlotOf(1)]->Cameraa;
+    winnersView.SetActive(false);
+    m.manager().SpectatorCameraParrent->SetActive(true);
+    const std::string plate = "\uFFFC" + std::string(ShortName(m.stats(player).PlayerName.value()));
+    const bool found = std::ranges::count(support::ShownTexts(m.host()), plate) > 0;
+    winnersView.SetActive(true);
+    return found;
+  };
+  EXPECT_TRUE(shown(1) && shown(2) && shown(3)) << "until the winner is known";
+  for (const double seconds : {0.1, 9.0}) {
+    m.StepSeconds(seconds);
+    EXPECT_TRUE(m.stats(1).Winner);
+    EXPECT_FALSE(shown(1)) << "the winner's, after " << seconds << " s";
+    EXPECT_TRUE(shown(2) && shown(3)) << "the others', after " << seconds << " s";
+  }
+  EXPECT_EQ(m.manager().manager.Get(), &m.manager());
+}
+
 TEST(TableFrameworkTest, ASubtitleLastsTwoSecondsFromTheLatestLine) {
   Match m(GameMode::QuibbetsDeck);
   Manager& manager = m.manager();
