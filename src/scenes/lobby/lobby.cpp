@@ -30,15 +30,21 @@ Object& AddAdMark(Object& button) {
   return mark;
 }
 
-// Offline the human dresses the bots too, and their own change may cost an ad.
+// Offline the human's own change may cost an ad. A bot's control only names its character: the bots choose
+// their own, so the seat's online change, which does nothing offline, is all it runs.
 void ChangeSkin(LobbyController& lobby, LobbySlot& seat) {
-  if (!CustomNetworkManager::isOfflineMode()) {
-    seat.ChangeSkin();
-  } else if (&seat == lobby.localPlayerLobbySlot.Get()) {
+  if (CustomNetworkManager::isOfflineMode() && &seat == lobby.localPlayerLobbySlot.Get()) {
     lobby.ChangeSkinAD();
   } else {
-    seat.ChangeAISkin();
+    seat.ChangeSkin();
   }
+}
+
+// Shown as a caption that takes no press, without the sign of a change.
+void MakeInert(LobbySlot& seat) {
+  Object& select = *seat.SelectChar;
+  select.Get<Button>()->interactable = false;
+  select.Require("Icon").SetActive(false);
 }
 
 void AddNamePlate(LobbySlot& seat) {
@@ -144,6 +150,11 @@ void BuildLobbyScene(World& world) {
     lobby.SpawnSlots.emplace_back(AddSeat(tavern.Mark(fmt::format("Lobby{}", stool)), lobby));
   }
   lobby.localPlayerLobbySlot = lobby.SpawnSlots.front();
+  if (CustomNetworkManager::isOfflineMode()) {
+    for (std::size_t bot = 1; bot < lobby.SpawnSlots.size(); ++bot) {
+      MakeInert(*lobby.SpawnSlots[bot]);
+    }
+  }
   lobby.ADImageChangeSkin = AddAdMark(*lobby.localPlayerLobbySlot->SelectChar);
 
   Object& menu = AddGroup(AddCanvas(world, "Canvas"), "UIMenu");

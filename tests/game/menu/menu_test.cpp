@@ -9,6 +9,7 @@
 #include "game/frontend/menu/main_menu_panel.h"
 #include "game/frontend/menu/menu_ui_manager.h"
 #include "game/frontend/names/name_panel.h"
+#include "game/session/character_names.h"
 #include "game/session/custom_network_manager.h"
 #include "game/session/lobby_controller.h"
 #include "game/session/player_object_controller.h"
@@ -133,6 +134,32 @@ TEST_F(Menu, AFirstRunReachesTheTableByMouseAtEveryShapeOfScreen) {
     EXPECT_EQ(CustomNetworkManager::Instance()->Mode, GameMode::QuibbetsDice);
     EXPECT_EQ(PlayerObjectController::Local()->PlayerSkin, 1);
   }
+}
+
+TEST_F(Menu, OfflineABotsSeatNamesItsCharacterAndOnlyTheHumansChangesOne) {
+  OpenMenu();
+  Click({"offlinePlayBtn"});
+  Await(kLobbyScene);
+  game->StepSeconds(16);  // the bots have tried on their own
+  const auto skins = [] {
+    std::vector<int> each;
+    for (const auto& player : CustomNetworkManager::Instance()->GamePlayers) {
+      each.push_back(player->PlayerSkin);
+    }
+    return each;
+  };
+  const std::vector<int> chosen = skins();
+  const LobbyController& lobby = *LobbyController::Instance();
+  for (std::size_t bot = 1; bot < lobby.SpawnSlots.size(); ++bot) {
+    const LobbySlot& seat = *lobby.SpawnSlots[bot];
+    const Button& select = *seat.SelectChar->Get<Button>();
+    EXPECT_TRUE(select.object().activeInHierarchy() && !select.usable());
+    EXPECT_EQ(seat.CharNameText->text(), kCharacterNames[chosen[bot]].english);
+    support::ClickAt(*game, support::CenterOf(select.object()));
+  }
+  EXPECT_EQ(skins(), chosen);
+  ASSERT_TRUE(support::Click(*lobby.localPlayerLobbySlot->SelectChar));
+  EXPECT_EQ(skins().front(), (chosen.front() + 1) % std::ssize(kCharacterNames));
 }
 
 TEST_F(Menu, KeysAloneOpenEveryPanelAndStartAMatch) {
