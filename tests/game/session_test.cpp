@@ -265,6 +265,21 @@ TEST_F(OnlineSession, AKickFreesTheSeatOfTheFirstWithThatName) {
   }
 }
 
+TEST_F(OnlineSession, AHostWhoLeavesTheLobbyStillShowsTheOthersInTheirSeats) {
+  Peer& ann = Join("Ann");
+  Join("Bob");
+  LobbyOf(ann).setReady();
+  LobbyOf(host).ReturnMenu();
+  session.StepFrames(kSettle);
+  ASSERT_TRUE(host.network().serverActive() && !host.network().clientActive());
+  std::vector<std::pair<std::string, bool>> seats;
+  for (const auto& seat : LobbyOf(ann).SpawnSlots) {
+    seats.emplace_back(seat->NameText->text(), seat->ReadyIcon->active());
+  }
+  EXPECT_THAT(seats, ElementsAre(std::pair("", false), std::pair("Ann", true), std::pair("Bob", false),
+                                 std::pair("", false)));
+}
+
 TEST_F(OnlineSession, WhoeverFindsNoSeatIsDisconnected) {
   Peer& ann = Join("Ann");
   Join("Bob");

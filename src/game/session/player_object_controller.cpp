@@ -103,11 +103,10 @@ void PlayerObjectController::UpdateInLobby() {
       TakeSeat(*seat);
       Ready = false;
     }
-    // A seat that has been given up stays empty, though its object may outlast the host's client side.
-    if (seat->Dolu) {
-      seat->PlayerName = PlayerName;
-      seat->Ready = Ready;
-    }
+    // Also into a seat that has been cleared: when an online host leaves the lobby, its client side stops and
+    // clears every seat, while the server keeps the remaining players, who must still be shown.
+    seat->PlayerName = PlayerName;
+    seat->Ready = Ready;
   } else {
     object().SetWorldPose(seat->object().worldPose());
   }
