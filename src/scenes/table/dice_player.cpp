@@ -95,6 +95,19 @@ void CreepOver(DiceGamePlay& player, const std::shared_ptr<Material>& paint,
   });
 }
 
+// The poison's blend starts as the seat lifts the bottle, on every peer, since each raises "Drink" for
+// itself.
+void BlendAtTheDrink(Animator& body, MaterialBlend& blend) {
+  constexpr AnimatorName kDrink = "Drink";
+  const auto& parameters = body.controller()->parameters();
+  const auto drink = std::ranges::find(parameters, kDrink.hash, &AnimatorController::Parameter::hash);
+  body.parameterChanged.Add(blend, [&blend, index = drink - parameters.begin()](int changed, int value) {
+    if (changed == index && value != 0) {
+      blend.Poison();
+    }
+  });
+}
+
 void AddPoison(const Seat& seat, DiceGamePlay& player) {
   constexpr Color kSickly{0.6f, 0.95f, 0.4f};
   const auto poisoned = [](const MeshRenderer& renderer, Color tint) {
@@ -113,6 +126,7 @@ void AddPoison(const Seat& seat, DiceGamePlay& player) {
   CreepOver(player, paint, eyes);
   player.PosionBlend = seat.root.Add<MaterialBlend>();
   player.PosionBlend->blendingMat = paint;
+  BlendAtTheDrink(*seat.puppet.animator, *player.PosionBlend);
 
   Object& fumes = seat.puppet.headJoint->CreateChild("Fumes");
   fumes.Add<ParticleSystem>(ParticleSettings{.playOnEnable = true,

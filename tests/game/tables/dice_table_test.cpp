@@ -82,6 +82,7 @@ TEST(DiceTableTest, AnExactBidStandsAndTheRevealKeepsItsSchedule) {
       {"the last seat", 6, 0, [&] { return m.referee().TotalCount == 3; }},
       {"the laugh", 6, 1, [&] { return m.manager().audioSource->clip == m.seat(0).LaughSfx; }},
       {"the judgement", 9, 1, [&] { return m.stats(1).Health == 2; }},
+      {"the poison's blend", 10, 2, [&] { return m.seat(1).zehirlikafa->GetFloat("_EffectActive") == 1; }},
       {"the poisoned look", 11.5, 2, [&] { return m.seat(1).Kafa->materials()[0] == m.seat(1).zehirlikafa; }},
       {"the loser opens", 15, 1, [&] { return m.TurnHolders() == std::vector{1}; }},
   });
