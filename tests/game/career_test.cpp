@@ -42,5 +42,24 @@ TEST(CareerTest, ARecordThatFailsToLoadIsNotOverwrittenWithZeros) {
   EXPECT_EQ(ReadFile(data.path() / "save.json.unreadable-1"), damaged);
 }
 
+TEST(CareerTest, TheStoreServesAnyRecordAndTheCountersReadAsTheyStand) {
+  const TempDir data;
+  WriteFileAtomically(data.path() / "save.json",
+                      R"({"PlayerStats": {"SteamName": null, "SteamID": 0, "WinCount": 3, "LoseCount": 5,)"
+                      R"( "DiceCount": 2, "DeckCount": 4, "Xp": 1450}, "Motto": "Never fold", "Round": 7})");
+  TestEngine engine({.dataDir = data.path()});
+  DatabaseManager& career = OpenCareer(engine);
+  EXPECT_EQ(career.RetrieveSpecificData<std::string>("Motto"), "Never fold");
+  EXPECT_EQ(career.RetrieveSpecificData<int>("Round"), 7);
+  EXPECT_EQ(career.RetrieveSpecificData<int>("Nothing here"), std::nullopt);
+  EXPECT_EQ(career.RetrieveSpecificData<PlayerData>("PlayerStats")->DeckCount, 4);
+
+  career.AddWins();
+  engine.StepFrames();
+  EXPECT_EQ(
+      std::tuple(career.LEVEL(), career.XP(), career.WINS(), career.LOSES(), career.DECK(), career.DICE()),
+      std::tuple(Levels::Trickster, 1500, 4, 5, 4, 2));
+}
+
 }  // namespace
 }  // namespace quibbet

@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "engine/storage/save_file.h"
-
 namespace quibbet {
 namespace {
 
@@ -25,7 +23,7 @@ T Whole(const nlohmann::json& record, const char* field) {
 
 }  // namespace
 
-static void to_json(nlohmann::json& json, const PlayerData& data) {
+void to_json(nlohmann::json& json, const PlayerData& data) {
   json = {{"SteamName", data.SteamName ? nlohmann::json(*data.SteamName) : nlohmann::json()},
           {"SteamID", data.SteamID},
           {"WinCount", data.WinCount},
@@ -35,7 +33,7 @@ static void to_json(nlohmann::json& json, const PlayerData& data) {
           {"Xp", data.Xp}};
 }
 
-static void from_json(const nlohmann::json& json, PlayerData& data) {
+void from_json(const nlohmann::json& json, PlayerData& data) {
   if (const nlohmann::json& name = json.at("SteamName"); !name.is_null()) {
     data.SteamName = name.get<std::string>();
   }
@@ -106,7 +104,7 @@ void DatabaseManager::TryDatabase() {
 }
 
 void DatabaseManager::GetDataUser() {
-  const std::optional<PlayerData> data = RetrieveSpecificData(kRecordKey);
+  const std::optional<PlayerData> data = RetrieveSpecificData<PlayerData>(kRecordKey);
   if (!data) {
     CreateUser();
     return;
@@ -125,10 +123,6 @@ void DatabaseManager::CreateUser() {
 
 void DatabaseManager::ForceSaveObjectData(const std::string& key, const PlayerData& value) {
   engine().Service<SaveFile>().Save(key, value);
-}
-
-std::optional<PlayerData> DatabaseManager::RetrieveSpecificData(const std::string& key) {
-  return engine().Service<SaveFile>().Load<PlayerData>(key);
 }
 
 void DatabaseManager::CalculateNeeds() {

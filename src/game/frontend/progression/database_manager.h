@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/storage/save_file.h"
 #include "game/frontend/progression/levels.h"
 #include "game/prelude.h"
 
@@ -20,6 +21,9 @@ struct PlayerData {
   int Xp = 50;
 };
 
+void to_json(nlohmann::json& json, const PlayerData& data);
+void from_json(const nlohmann::json& json, PlayerData& data);
+
 /// The local player's career. The first one to wake loads it and lives for the whole run; its counters are
 /// the truth from then on. Failures of the save file are logged, and the game goes on.
 class DatabaseManager : public Component {
@@ -33,6 +37,13 @@ class DatabaseManager : public Component {
   int Deck = 0;  // matches at the card table
   int Dice = 0;  // matches at the dice table
   Levels Level = Levels::TruthTeller;
+
+  Levels LEVEL() const { return Level; }
+  int WINS() const { return Wins; }
+  int LOSES() const { return Loses; }
+  int DECK() const { return Deck; }
+  int DICE() const { return Dice; }
+  int XP() const { return xp; }
 
   // A win and a loss are saved at once; the match counts reach the file with the next save.
   void AddWins();
@@ -50,7 +61,11 @@ class DatabaseManager : public Component {
   // These throw StorageError.
   void GetDataUser();
   void ForceSaveObjectData(const std::string& key, const PlayerData& value);
-  std::optional<PlayerData> RetrieveSpecificData(const std::string& key);
+  /// Whatever is stored under the key, read as a T; none when nothing is.
+  template <class T>
+  std::optional<T> RetrieveSpecificData(const std::string& key) {
+    return engine().Service<SaveFile>().Load<T>(key);
+  }
 
  private:
   void OnAwake() override;
