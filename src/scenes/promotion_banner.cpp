@@ -29,7 +29,8 @@ ClickWebtoButtonNew& AddPromotionBanner(Object& parent, const Place& place, cons
   banner.frame = frame;
   banner.buttonWebImage = MakeLink(AddGroup(frame, "WebImage", Fill(kRim)), banner);
   banner.gifWindow = AddGroup(frame, "GifWindow", Fill(kRim));
-  MakeLink(AddGroup(*banner.gifWindow, "Gif"), banner).object().Add<VideoPlayer>();
+  // Only the still picture opens the link: an animated one is shown, not clicked.
+  AddPicture(*banner.gifWindow, "Gif", Fill(), {}).object().Add<VideoPlayer>();
 
   const Place corner = At(anchor::kTopRight, Vec2(kRim), Vec2(kCloseSize));
   banner.buttonCloseWeb = OnClick(AddIconButton(frame, "CloseWeb", corner, "close", Tone::Danger), banner,

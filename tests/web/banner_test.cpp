@@ -114,7 +114,17 @@ TEST_F(Banner, TakesOnTheListingShowsItsPictureAndRepeatsOnlyInItsFirstScene) {
   EXPECT_EQ(server.Requests("/a.png"), 1);
 }
 
-TEST_F(Banner, PlaysAnAnimatedPictureThatOpensTheStoreAndStaysClosed) {
+TEST_F(Banner, OpensAStoreLinkInTheStore) {
+  server.Serve("/a.png", Png(30, 9));
+  Launch(ListingOf(server.Url("/a.png"), "market://details?id=x"));
+  ASSERT_TRUE(Appears());
+  ASSERT_TRUE(support::Click(*game, "WebImage"));
+  EXPECT_THAT(host.viewed, ElementsAre("market://details?id=x"));
+  EXPECT_THAT(opened, IsEmpty());
+}
+
+// An animated picture opens nothing, but it can be closed, and it stays closed when the next entry comes.
+TEST_F(Banner, PlaysAnAnimatedPictureThatOpensNothingAndStaysClosed) {
   server.Serve("/a.gif?v=1", Gif());
   Launch(ListingOf(server.Url("/a.gif?v=1"), "market://details?id=x"));
   // A long film would take several frames to decode.
@@ -132,12 +142,14 @@ TEST_F(Banner, PlaysAnAnimatedPictureThatOpensTheStoreAndStaysClosed) {
   game->StepSeconds(0.6);
   EXPECT_NE(film.sprite, first);
 
-  ASSERT_TRUE(support::Click(*game, "Gif"));
-  EXPECT_THAT(host.viewed, ElementsAre("market://details?id=x"));
+  support::ClickAt(*game, support::CenterOf(*banner->gifWindow));
+  EXPECT_THAT(host.viewed, IsEmpty());
   EXPECT_THAT(opened, IsEmpty());
   ASSERT_TRUE(support::Click(*game, "CloseWeb"));
+  EXPECT_FALSE(banner->frame->active());
   game->StepSeconds(31);
   EXPECT_FALSE(banner->frame->active());
+  EXPECT_TRUE(banner->gifWindow->active());
 }
 
 TEST_F(Banner, ALaterRunShowsTheCachedFileAndReplacesABrokenOne) {
@@ -248,6 +260,31 @@ TEST(PictureFile, IsMeasuredOnlyWhenItIsWhole) {
     for (std::size_t length = 0; length < file.size(); ++length) {
       EXPECT_EQ(MeasurePicture(file.substr(0, length)), std::nullopt) << length;
     }
+  }
+}
+
+TEST_F(Banner, DiscardsAPictureThatComesAfterItsSceneHasGone) {
+  for (const auto& [path, content] : {std::pair("/a.png", Png(30, 9)), std::pair("/a.gif", Gif())}) {
+    SCOPED_TRACE(path);
+    server.Serve(path, content);
+    Launch(ListingOf(server.Url(path)));
+    server.Hold(true);
+    game->StepSeconds(1.1);
+    ASSERT_TRUE(game->Await([&] { return server.Requests(path) == 1; }));
+    game->scenes().LoadNow("Empty");
+    server.Hold(false);
+    const WebRequest later(*game, server.Url(path), 1000);
+    ASSERT_TRUE(game->Await([&] { return later.done(); }));
+    game->StepSeconds(2);
+    EXPECT_THAT(CachedFiles(), IsEmpty());
+
+    // Nor is it kept in memory: the banner of the next scene asks for it again.
+    game->scenes().LoadNow("Menu");
+    ASSERT_TRUE(Appears());
+    EXPECT_EQ(server.Requests(path), 3);
+    game.reset();
+    fs::remove_all(data.path());
+    fs::create_directory(data.path());
   }
 }
 
