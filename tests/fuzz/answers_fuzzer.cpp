@@ -1,6 +1,6 @@
-// The input is what every server answers: as the listing, as each geolocation, and as the banner's picture.
+// The input is what every server answers: as the listing and as each geolocation. The banner's picture is the
+// same text and so never a picture: the pictures fuzzer takes picture files.
 
-#include "engine/render/picture_file.h"
 #include "engine/web/web_request.h"
 #include "fuzz/harness.h"
 #include "fuzz/mutators.h"
@@ -38,8 +38,6 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Require(fuzz::IsUtf8(edition.selfcityregionname0) && fuzz::IsUtf8(edition.selfcityregionname1) &&
                     fuzz::IsUtf8(edition.urlJsonString),
                 "what is kept is valid text");
-
-  MeasurePicture(answer);
   return 0;
 }
 

@@ -18,6 +18,60 @@ using engine::Pixels;
 
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
 
+// SDL's own decoder of animations may read a frame that the measure of the file never saw, hidden where the
+// measure skips a frame's data, and it allocates at once what that frame's header asks for. So while a film
+// is decoded, SDL may allocate on that thread only as much as the measured file can need; past that, its
+// allocations fail, and so does the film.
+thread_local std::optional<std::size_t> allowance;
+
+struct Allocator {
+  SDL_malloc_func malloc;
+  SDL_calloc_func calloc;
+  SDL_realloc_func realloc;
+  SDL_free_func free;
+};
+
+Allocator& Original() {
+  static Allocator original = [] {
+    Allocator functions{};
+    SDL_GetOriginalMemoryFunctions(&functions.malloc, &functions.calloc, &functions.realloc, &functions.free);
+    return functions;
+  }();
+  return original;
+}
+
+bool Spend(std::size_t count, std::size_t size) {
+  if (!allowance) {
+    return true;
+  }
+  if (size != 0 && count > *allowance / size) {
+    return false;
+  }
+  *allowance -= count * size;
+  return true;
+}
+
+// Memory taken through these goes back through the originals, so they may be put in place at any time.
+void UseAllowance() {
+  static const bool installed = [] {
+    const Allocator& original = Original();
+    return SDL_SetMemoryFunctions(
+               [](std::size_t size) { return Spend(1, size) ? Original().malloc(size) : nullptr; },
+               [](std::size_t count, std::size_t size) {
+                 return Spend(count, size) ? Original().calloc(count, size) : nullptr;
+               },
+               [](void* memory, std::size_t size) {
+                 return Spend(1, size) ? Original().realloc(memory, size) : nullptr;
+               },
+               original.free) == 0;
+  }();
+  static_cast<void>(installed);
+}
+
+// For each pixel of each measured frame: the frame as read, the canvas it is drawn on, and the canvas's copy.
+constexpr std::size_t kFilmBytesPerPixel = 1 + 4 + 4;
+constexpr std::size_t kFilmSlack = 1 << 20;
+
 // None for plain pixels, and for a file that cannot be opened.
 Stream Open(const Picture& picture) {
   if (const auto* file = std::get_if<std::filesystem::path>(&picture.source())) {
@@ -94,9 +148,22 @@ std::optional<engine::Vec2> DrawingSize(const Picture& picture) {
 
 std::optional<engine::Film> DecodeFilm(const Picture& picture) {
   constexpr int kUsualDelay = 100;  // milliseconds, for a frame that gives none
+  std::optional<engine::PictureExtent> extent;
+  if (const auto* encoded = std::get_if<Picture::Encoded>(&picture.source())) {
+    extent = engine::MeasurePicture(encoded->bytes);
+    if (!extent) {
+      return std::nullopt;
+    }
+  }
   const Stream stream = Open(picture);
+  UseAllowance();
+  if (extent) {
+    allowance =
+        std::size_t{kFilmBytesPerPixel} * extent->width * extent->height * extent->frames + kFilmSlack;
+  }
   const std::unique_ptr<IMG_Animation, decltype(&IMG_FreeAnimation)> animation(
       stream ? IMG_LoadGIFAnimation_RW(stream.get()) : nullptr, IMG_FreeAnimation);
+  allowance.reset();
   if (!animation || animation->count == 0) {
     return std::nullopt;
   }
