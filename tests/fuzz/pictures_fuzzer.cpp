@@ -25,10 +25,8 @@ struct Codecs {
   const FilmDecoder& films = game.Service<FilmDecoder>();
 };
 
-// The measure is what keeps a hostile file from unpacking to more than a banner may hold.
-bool WithinMeasure(const Pixels& pixels, const PictureExtent& extent) {
-  return pixels.width > 0 && pixels.height > 0 && pixels.width <= extent.width &&
-         pixels.height <= extent.height &&
+bool IsWhole(const Pixels& pixels) {
+  return pixels.width > 0 && pixels.height > 0 &&
          pixels.rgba.size() == std::size_t{4} * pixels.width * pixels.height;
 }
 
@@ -49,10 +47,12 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (!FitsBanner(file)) {
     return 0;
   }
-  const PictureExtent extent = *MeasurePicture(file);
+  // The measure is what keeps a hostile file from unpacking to more than a banner may hold.
+  const std::size_t allowance = platform::DecodingAllowance(*MeasurePicture(file));
 
   if (std::optional<Pixels> still = codecs.pictures.decode(*Picture::FromBytes(file))) {
-    fuzz::Require(WithinMeasure(*still, extent), "a picture is no larger than measured");
+    fuzz::Require(IsWhole(*still) && still->rgba.size() <= allowance,
+                  "a picture unpacks to no more than its measure allows");
     const std::optional<std::string> cached = codecs.pictures.encodePng(*still);
     fuzz::Require(cached && FitsBanner(*cached), "what the cache keeps is read back at the next start");
     const std::optional<Pixels> again = codecs.pictures.decode(*Picture::FromBytes(*cached));
@@ -62,13 +62,13 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   }
 
   if (std::optional<Film> film = codecs.films.decode(*Picture::FromBytes(file))) {
-    fuzz::Require(!film->empty() && std::ssize(*film) <= extent.frames,
-                  "a film has no more frames than measured");
+    std::size_t size = 0;
     for (const auto& [frame, seconds] : *film) {
       const auto& pixels = std::get<Pixels>(frame->source());
-      fuzz::Require(WithinMeasure(pixels, extent) && seconds > 0,
-                    "a frame is no larger than measured, and lasts");
+      fuzz::Require(IsWhole(pixels) && seconds > 0, "a frame is whole, and lasts");
+      size += pixels.rgba.size();
     }
+    fuzz::Require(!film->empty() && size <= allowance, "a film unpacks to no more than its measure allows");
   }
   return 0;
 }

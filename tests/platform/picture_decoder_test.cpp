@@ -32,8 +32,8 @@ TEST(PictureDecoder, RefusesWhatIsBroken) {
 }
 
 // A film decodes in a bounded allowance of memory, which its own measure gives. Hidden in the data of a frame
-// that is 0 pixels high, and so read by the decoder but not by the measure, a frame of 65535 x 65535 asks for
-// 4 GB.
+// after the pixels that it needs, and so read by the decoder but not by the measure, a frame of 65535 x 65535
+// would take 4 GB; it is left out.
 TEST(PictureDecoder, DecodesAFilmWithinWhatItsMeasureAllows) {
   const std::string intro = engine::ReadFile(engine::AssetLibrary::BesideProgram()->Locate("ui/intro.gif"));
   const auto film = DecodeFilm(*Picture::FromBytes(intro));
@@ -42,10 +42,12 @@ TEST(PictureDecoder, DecodesAFilmWithinWhatItsMeasureAllows) {
 
   using namespace std::string_literals;
   const std::string hidden = ",\0\0\0\0\xFF\xFF\xFF\xFF\0\2\2\x84\x51\0"s;
-  const std::string gif = "GIF89a\2\0\2\0\x80\0\0\xFF\0\0\0\0\xFF"s + ",\0\0\0\0\1\0\0\0\0\2"s +
+  const std::string gif = "GIF89a\2\0\2\0\x80\0\0\xFF\0\0\0\0\xFF"s + ",\0\0\0\0\2\0\2\0\0\2\2\x84\x51"s +
                           static_cast<char>(hidden.size()) + hidden + "\0;"s;
   ASSERT_EQ(engine::MeasurePicture(gif), (engine::PictureExtent{2, 2, 1}));
-  EXPECT_FALSE(DecodeFilm(*Picture::FromBytes(gif)));
+  const auto measured = DecodeFilm(*Picture::FromBytes(gif));
+  ASSERT_TRUE(measured);
+  EXPECT_EQ(measured->size(), 1);
 }
 
 }  // namespace

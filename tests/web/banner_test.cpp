@@ -261,6 +261,12 @@ TEST(PictureFile, IsMeasuredOnlyWhenItIsWhole) {
       EXPECT_EQ(MeasurePicture(file.substr(0, length)), std::nullopt) << length;
     }
   }
+  // Decoders disagree on a frame that has no pixels or does not lie on the screen.
+  for (const std::string& frame : {",\0\0\0\0\1\0\0\0"s, ",\0\0\0\0\2\0\1\0"s, ",\0\0\1\0\1\0\1\0"s}) {
+    std::string gif = Gif(1);
+    gif.replace(gif.find(",\0\0\0\0\1\0\1\0"s), frame.size(), frame);
+    EXPECT_EQ(MeasurePicture(gif), std::nullopt) << testing::PrintToString(frame);
+  }
 }
 
 TEST_F(Banner, DiscardsAPictureThatComesAfterItsSceneHasGone) {

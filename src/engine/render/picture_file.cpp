@@ -95,9 +95,15 @@ std::optional<PictureExtent> MeasureGif(std::string_view file) {
   SkipGifPalette(cursor, flags);
   for (int kind = cursor.Byte(); kind != ';'; kind = cursor.Byte()) {
     if (kind == ',') {
-      cursor.Skip(4);  // the frame's position
-      extent.width = std::max(extent.width, cursor.LittleWord());
-      extent.height = std::max(extent.height, cursor.LittleWord());
+      const int left = cursor.LittleWord();
+      const int top = cursor.LittleWord();
+      const int width = cursor.LittleWord();
+      const int height = cursor.LittleWord();
+      // Decoders disagree on a frame that has no pixels or does not lie on the screen: one reads no data for
+      // it and may take that data for frames of its own, another frees what it never allocated.
+      if (width == 0 || height == 0 || left + width > extent.width || top + height > extent.height) {
+        return std::nullopt;
+      }
       ++extent.frames;
       SkipGifPalette(cursor, cursor.Byte());
     } else if (kind != '!') {

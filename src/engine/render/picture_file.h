@@ -19,7 +19,7 @@ struct PictureExtent {
 };
 
 /// Tells, without decoding it, how much an untrusted PNG, JPEG or GIF file would unpack to. None for any
-/// other content, and for a file that is cut short.
+/// other content, for a file that is cut short, and for a GIF frame that is empty or leaves the screen.
 std::optional<PictureExtent> MeasurePicture(std::string_view file);
 
 /// Reads and writes still pictures: `engine.Service<PictureCodec>()`. Both functions are safe from any

@@ -18,10 +18,9 @@ using engine::Pixels;
 
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
 
-// SDL's own decoder of animations may read a frame that the measure of the file never saw, hidden where the
-// measure skips a frame's data, and it allocates at once what that frame's header asks for. So while a film
-// is decoded, SDL may allocate on that thread only as much as the measured file can need; past that, its
-// allocations fail, and so does the film.
+// SDL's decoders may read a frame of a GIF file that its measure never saw, and they allocate at once what
+// that frame's header asks for. So while a measured file is decoded, SDL may allocate on that thread only as
+// much as such a file can need; past that, its allocations fail, and so does the decoding.
 thread_local std::optional<std::size_t> allowance;
 
 struct Allocator {
@@ -31,8 +30,8 @@ struct Allocator {
   SDL_free_func free;
 };
 
-Allocator& Original() {
-  static Allocator original = [] {
+const Allocator& Original() {
+  static const Allocator original = [] {
     Allocator functions{};
     SDL_GetOriginalMemoryFunctions(&functions.malloc, &functions.calloc, &functions.realloc, &functions.free);
     return functions;
@@ -52,25 +51,40 @@ bool Spend(std::size_t count, std::size_t size) {
 }
 
 // Memory taken through these goes back through the originals, so they may be put in place at any time.
-void UseAllowance() {
-  static const bool installed = [] {
-    const Allocator& original = Original();
-    return SDL_SetMemoryFunctions(
-               [](std::size_t size) { return Spend(1, size) ? Original().malloc(size) : nullptr; },
-               [](std::size_t count, std::size_t size) {
-                 return Spend(count, size) ? Original().calloc(count, size) : nullptr;
-               },
-               [](void* memory, std::size_t size) {
-                 return Spend(1, size) ? Original().realloc(memory, size) : nullptr;
-               },
-               original.free) == 0;
-  }();
+void InstallAllocator() {
+  static const int installed = SDL_SetMemoryFunctions(
+      [](std::size_t size) { return Spend(1, size) ? Original().malloc(size) : nullptr; },
+      [](std::size_t count, std::size_t size) {
+        return Spend(count, size) ? Original().calloc(count, size) : nullptr;
+      },
+      [](void* memory, std::size_t size) {
+        return Spend(1, size) ? Original().realloc(memory, size) : nullptr;
+      },
+      Original().free);
   static_cast<void>(installed);
 }
 
-// For each pixel of each measured frame: the frame as read, the canvas it is drawn on, and the canvas's copy.
-constexpr std::size_t kFilmBytesPerPixel = 1 + 4 + 4;
-constexpr std::size_t kFilmSlack = 1 << 20;
+// Lasts as long as a decoding of one picture file, from which it takes its measure. None for the game's own
+// files, which are read from the disk, and for what cannot be measured.
+class Allowance {
+ public:
+  explicit Allowance(const Picture& picture) {
+    const auto* encoded = std::get_if<Picture::Encoded>(&picture.source());
+    extent_ = encoded ? engine::MeasurePicture(encoded->bytes) : std::nullopt;
+    if (extent_) {
+      InstallAllocator();
+      allowance = DecodingAllowance(*extent_);
+    }
+  }
+  Allowance(const Allowance&) = delete;
+  Allowance& operator=(const Allowance&) = delete;
+  ~Allowance() { allowance.reset(); }
+
+  bool measured() const { return extent_.has_value(); }
+
+ private:
+  std::optional<engine::PictureExtent> extent_;
+};
 
 // None for plain pixels, and for a file that cannot be opened.
 Stream Open(const Picture& picture) {
@@ -109,6 +123,13 @@ float AttributeNumber(std::string_view tag, std::string_view opening, int place)
 
 }  // namespace
 
+std::size_t DecodingAllowance(const engine::PictureExtent& extent) {
+  // For each pixel of each frame: the frame as read, the canvas it is drawn on, and the canvas's copy.
+  constexpr std::size_t kBytesPerPixel = 1 + 4 + 4;
+  constexpr std::size_t kSlack = 1 << 20;  // the decoder's own tables
+  return kBytesPerPixel * extent.width * extent.height * extent.frames + kSlack;
+}
+
 Surface SurfaceOver(Pixels& pixels) {
   return {SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32,
                                              pixels.width * 4, SDL_PIXELFORMAT_RGBA32),
@@ -123,6 +144,7 @@ std::optional<Pixels> Decode(const Picture& picture, engine::Resolution size) {
   if (!stream) {
     return std::nullopt;
   }
+  const Allowance allowed(picture);
   const Surface surface(IMG_isSVG(stream.get()) ? IMG_LoadSizedSVG_RW(stream.get(), size.width, size.height)
                                                 : IMG_Load_RW(stream.get(), 0),
                         SDL_FreeSurface);
@@ -148,22 +170,12 @@ std::optional<engine::Vec2> DrawingSize(const Picture& picture) {
 
 std::optional<engine::Film> DecodeFilm(const Picture& picture) {
   constexpr int kUsualDelay = 100;  // milliseconds, for a frame that gives none
-  std::optional<engine::PictureExtent> extent;
-  if (const auto* encoded = std::get_if<Picture::Encoded>(&picture.source())) {
-    extent = engine::MeasurePicture(encoded->bytes);
-    if (!extent) {
-      return std::nullopt;
-    }
-  }
   const Stream stream = Open(picture);
-  UseAllowance();
-  if (extent) {
-    allowance =
-        std::size_t{kFilmBytesPerPixel} * extent->width * extent->height * extent->frames + kFilmSlack;
+  std::unique_ptr<IMG_Animation, decltype(&IMG_FreeAnimation)> animation(nullptr, IMG_FreeAnimation);
+  if (const Allowance allowed(picture);
+      stream && (allowed.measured() || std::holds_alternative<std::filesystem::path>(picture.source()))) {
+    animation.reset(IMG_LoadGIFAnimation_RW(stream.get()));
   }
-  const std::unique_ptr<IMG_Animation, decltype(&IMG_FreeAnimation)> animation(
-      stream ? IMG_LoadGIFAnimation_RW(stream.get()) : nullptr, IMG_FreeAnimation);
-  allowance.reset();
   if (!animation || animation->count == 0) {
     return std::nullopt;
   }

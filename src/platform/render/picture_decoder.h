@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/render/picture.h"
+#include "engine/render/picture_file.h"
 #include "engine/render/screen.h"
 #include "engine/render/video_player.h"
 
@@ -15,6 +16,10 @@ using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 /// The pixels as SDL sees them. They are not copied, and must outlive it.
 Surface SurfaceOver(engine::Pixels& pixels);
+
+/// The most that SDL may allocate while it decodes a picture file of that measure. A decoder that finds more
+/// in the file than the measure saw fails rather than grow past it.
+std::size_t DecodingAllowance(const engine::PictureExtent& extent);
 
 /// None when the picture is broken. A drawing (SVG) is made as large as fits `size`, unless that is empty;
 /// other pictures have only their own size.
