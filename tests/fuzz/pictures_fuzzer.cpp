@@ -25,8 +25,10 @@ struct Codecs {
   const FilmDecoder& films = game.Service<FilmDecoder>();
 };
 
-bool IsWhole(const Pixels& pixels) {
-  return pixels.width > 0 && pixels.height > 0 &&
+// The measure is what keeps a hostile file from unpacking to more than a banner may hold.
+bool WithinMeasure(const Pixels& pixels, const PictureExtent& extent) {
+  return pixels.width > 0 && pixels.height > 0 && pixels.width <= extent.width &&
+         pixels.height <= extent.height &&
          pixels.rgba.size() == std::size_t{4} * pixels.width * pixels.height;
 }
 
@@ -47,12 +49,10 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (!FitsBanner(file)) {
     return 0;
   }
-  // The measure is what keeps a hostile file from unpacking to more than a banner may hold.
-  const std::size_t allowance = platform::DecodingAllowance(*MeasurePicture(file));
+  const PictureExtent extent = *MeasurePicture(file);
 
   if (std::optional<Pixels> still = codecs.pictures.decode(*Picture::FromBytes(file))) {
-    fuzz::Require(IsWhole(*still) && still->rgba.size() <= allowance,
-                  "a picture unpacks to no more than its measure allows");
+    fuzz::Require(WithinMeasure(*still, extent), "a picture is no larger than measured");
     const std::optional<std::string> cached = codecs.pictures.encodePng(*still);
     fuzz::Require(cached && FitsBanner(*cached), "what the cache keeps is read back at the next start");
     const std::optional<Pixels> again = codecs.pictures.decode(*Picture::FromBytes(*cached));
@@ -62,13 +62,12 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   }
 
   if (std::optional<Film> film = codecs.films.decode(*Picture::FromBytes(file))) {
-    std::size_t size = 0;
+    fuzz::Require(!film->empty() && std::ssize(*film) <= extent.frames,
+                  "a film has no more frames than measured");
     for (const auto& [frame, seconds] : *film) {
-      const auto& pixels = std::get<Pixels>(frame->source());
-      fuzz::Require(IsWhole(pixels) && seconds > 0, "a frame is whole, and lasts");
-      size += pixels.rgba.size();
+      fuzz::Require(WithinMeasure(std::get<Pixels>(frame->source()), extent) && seconds > 0,
+                    "a frame is no larger than measured, and lasts");
     }
-    fuzz::Require(!film->empty() && size <= allowance, "a film unpacks to no more than its measure allows");
   }
   return 0;
 }

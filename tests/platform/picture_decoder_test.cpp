@@ -33,7 +33,7 @@ TEST(PictureDecoder, RefusesWhatIsBroken) {
 
 // A film decodes in a bounded allowance of memory, which its own measure gives. Hidden in the data of a frame
 // after the pixels that it needs, and so read by the decoder but not by the measure, a frame of 65535 x 65535
-// would take 4 GB; it is left out.
+// would take 4 GB: the film is refused.
 TEST(PictureDecoder, DecodesAFilmWithinWhatItsMeasureAllows) {
   const std::string intro = engine::ReadFile(engine::AssetLibrary::BesideProgram()->Locate("ui/intro.gif"));
   const auto film = DecodeFilm(*Picture::FromBytes(intro));
@@ -45,9 +45,7 @@ TEST(PictureDecoder, DecodesAFilmWithinWhatItsMeasureAllows) {
   const std::string gif = "GIF89a\2\0\2\0\x80\0\0\xFF\0\0\0\0\xFF"s + ",\0\0\0\0\2\0\2\0\0\2\2\x84\x51"s +
                           static_cast<char>(hidden.size()) + hidden + "\0;"s;
   ASSERT_EQ(engine::MeasurePicture(gif), (engine::PictureExtent{2, 2, 1}));
-  const auto measured = DecodeFilm(*Picture::FromBytes(gif));
-  ASSERT_TRUE(measured);
-  EXPECT_EQ(measured->size(), 1);
+  EXPECT_FALSE(DecodeFilm(*Picture::FromBytes(gif)));
 }
 
 }  // namespace

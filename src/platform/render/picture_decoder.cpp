@@ -20,8 +20,13 @@ using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_R
 
 // SDL's decoders may read a frame of a GIF file that its measure never saw, and they allocate at once what
 // that frame's header asks for. So while a measured file is decoded, SDL may allocate on that thread only as
-// much as such a file can need; past that, its allocations fail, and so does the decoding.
-thread_local std::optional<std::size_t> allowance;
+// much as such a file can need; past that, its allocations fail, and so does the decoding. (SDL's decoder of
+// films then forgets the frame that it was making, which is no more than that allowance.)
+struct Decoding {
+  std::size_t left = 0;
+  bool refused = false;
+};
+thread_local std::optional<Decoding> decoding;
 
 struct Allocator {
   SDL_malloc_func malloc;
@@ -40,13 +45,14 @@ const Allocator& Original() {
 }
 
 bool Spend(std::size_t count, std::size_t size) {
-  if (!allowance) {
+  if (!decoding) {
     return true;
   }
-  if (size != 0 && count > *allowance / size) {
+  if (size != 0 && count > decoding->left / size) {
+    decoding->refused = true;
     return false;
   }
-  *allowance -= count * size;
+  decoding->left -= count * size;
   return true;
 }
 
@@ -64,6 +70,14 @@ void InstallAllocator() {
   static_cast<void>(installed);
 }
 
+// The most that SDL may allocate while it decodes a file of that measure.
+std::size_t DecodingAllowance(const engine::PictureExtent& extent) {
+  // For each pixel of each frame: the frame as read, the canvas it is drawn on, and the canvas's copy.
+  constexpr std::size_t kBytesPerPixel = 1 + 4 + 4;
+  constexpr std::size_t kSlack = 1 << 20;  // the decoder's own tables
+  return kBytesPerPixel * extent.width * extent.height * extent.frames + kSlack;
+}
+
 // Lasts as long as a decoding of one picture file, from which it takes its measure. None for the game's own
 // files, which are read from the disk, and for what cannot be measured.
 class Allowance {
@@ -73,14 +87,19 @@ class Allowance {
     extent_ = encoded ? engine::MeasurePicture(encoded->bytes) : std::nullopt;
     if (extent_) {
       InstallAllocator();
-      allowance = DecodingAllowance(*extent_);
+      decoding.emplace().left = DecodingAllowance(*extent_);
     }
   }
   Allowance(const Allowance&) = delete;
   Allowance& operator=(const Allowance&) = delete;
-  ~Allowance() { allowance.reset(); }
+  ~Allowance() { decoding.reset(); }
 
   bool measured() const { return extent_.has_value(); }
+  // Past its allowance, or where the measure saw less, the decoder found no picture of that file.
+  bool Failed(int width, int height, int frames = 1) const {
+    return extent_ && (decoding->refused || width > extent_->width || height > extent_->height ||
+                       frames > extent_->frames);
+  }
 
  private:
   std::optional<engine::PictureExtent> extent_;
@@ -123,13 +142,6 @@ float AttributeNumber(std::string_view tag, std::string_view opening, int place)
 
 }  // namespace
 
-std::size_t DecodingAllowance(const engine::PictureExtent& extent) {
-  // For each pixel of each frame: the frame as read, the canvas it is drawn on, and the canvas's copy.
-  constexpr std::size_t kBytesPerPixel = 1 + 4 + 4;
-  constexpr std::size_t kSlack = 1 << 20;  // the decoder's own tables
-  return kBytesPerPixel * extent.width * extent.height * extent.frames + kSlack;
-}
-
 Surface SurfaceOver(Pixels& pixels) {
   return {SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32,
                                              pixels.width * 4, SDL_PIXELFORMAT_RGBA32),
@@ -148,6 +160,9 @@ std::optional<Pixels> Decode(const Picture& picture, engine::Resolution size) {
   const Surface surface(IMG_isSVG(stream.get()) ? IMG_LoadSizedSVG_RW(stream.get(), size.width, size.height)
                                                 : IMG_Load_RW(stream.get(), 0),
                         SDL_FreeSurface);
+  if (surface && allowed.Failed(surface->w, surface->h)) {
+    return std::nullopt;
+  }
   return ToPixels(surface.get());
 }
 
@@ -175,6 +190,9 @@ std::optional<engine::Film> DecodeFilm(const Picture& picture) {
   if (const Allowance allowed(picture);
       stream && (allowed.measured() || std::holds_alternative<std::filesystem::path>(picture.source()))) {
     animation.reset(IMG_LoadGIFAnimation_RW(stream.get()));
+    if (animation && allowed.Failed(animation->w, animation->h, animation->count)) {
+      animation.reset();
+    }
   }
   if (!animation || animation->count == 0) {
     return std::nullopt;

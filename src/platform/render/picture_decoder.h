@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/render/picture.h"
-#include "engine/render/picture_file.h"
 #include "engine/render/screen.h"
 #include "engine/render/video_player.h"
 
@@ -17,18 +16,15 @@ using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 /// The pixels as SDL sees them. They are not copied, and must outlive it.
 Surface SurfaceOver(engine::Pixels& pixels);
 
-/// The most that SDL may allocate while it decodes a picture file of that measure. A decoder that finds more
-/// in the file than the measure saw fails rather than grow past it.
-std::size_t DecodingAllowance(const engine::PictureExtent& extent);
-
-/// None when the picture is broken. A drawing (SVG) is made as large as fits `size`, unless that is empty;
-/// other pictures have only their own size.
+/// None when the picture is broken, and when a file holds more than its measure tells (picture_file.h). A
+/// drawing (SVG) is made as large as fits `size`, unless that is empty; other pictures have only their own
+/// size.
 std::optional<engine::Pixels> Decode(const engine::Picture& picture, engine::Resolution size = {});
 
 /// The size that a drawing declares; none for any other picture.
 std::optional<engine::Vec2> DrawingSize(const engine::Picture& picture);
 
-/// The frames of an animated GIF; none when it is broken.
+/// The frames of an animated GIF; none when it is broken, or holds more than its measure tells.
 std::optional<engine::Film> DecodeFilm(const engine::Picture& picture);
 
 /// The content of a PNG file; none when it cannot be made.
