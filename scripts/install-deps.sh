@@ -51,14 +51,53 @@ if ! grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; then
   exit 0
 fi
 
+# The whole output of the package manager goes to the log; only its end is shown, when it fails.
+log="$(dirname "$(readlink -f "$0")")/../build/install-packages.log"
+mkdir -p "$(dirname "$log")"
+log=$(readlink -f "$log")
+install=(apt-get install -y --no-install-recommends "${missing[@]}")
+
+# "1 more Debian package", "2 more Debian packages"
+counted() {
+  echo "$1 $2$( (($1 == 1)) || echo s)"
+}
+
+advise() {
+  echo "$1 Quibbet needs $(counted ${#missing[@]} "more Debian package"). As root, run:" >&2
+  echo "  apt-get update && ${install[*]}" >&2
+  exit 1
+}
+
 root=()
 if ((EUID != 0)); then
-  if ! command -v sudo >/dev/null; then
-    echo "There is no sudo here, so as root, run: apt-get update && apt-get install ${missing[*]}" >&2
-    exit 1
+  command -v sudo >/dev/null || advise "There is no sudo here."
+  # Asked for a password with no terminal to read it from, sudo would only fail.
+  if ! sudo -n true 2>/dev/null; then
+    { : </dev/tty; } 2>/dev/null || advise "sudo asks for a password, and there is no terminal to type it in."
+    echo "Quibbet needs $(counted ${#missing[@]} "more Debian package"), and sudo asks for your password to install it."
+    sudo -v || advise "sudo did not let you in."
   fi
   root=(sudo)
 fi
-echo "Installing: ${missing[*]}"
-"${root[@]}" apt-get update -qq
-"${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+run() {
+  if ! "${root[@]}" env DEBIAN_FRONTEND=noninteractive LC_ALL=C "$@" >>"$log" 2>&1; then
+    echo "Installing failed. The end of $log:" >&2
+    tail -n 25 "$log" >&2
+    exit 1
+  fi
+}
+
+: >"$log"
+run apt-get update
+# Asked for "no", the package manager tells what it would fetch, and stops.
+plan=$("${root[@]}" env LC_ALL=C apt-get install --assume-no --no-install-recommends "${missing[@]}" 2>&1 || true)
+echo "$plan" >>"$log"
+summary=""
+[[ $plan =~ ([0-9]+)\ upgraded,\ ([0-9]+)\ newly\ installed ]] &&
+  summary=": $((BASH_REMATCH[1] + BASH_REMATCH[2])) with what they need"
+[[ $plan =~ Need\ to\ get\ ([0-9.,]+\ [kMG]?B) ]] && summary+=", ${BASH_REMATCH[1]} to download"
+[[ $plan =~ After\ this\ operation,\ ([0-9.,]+\ [kMG]?B)\ of\ additional ]] && summary+=", ${BASH_REMATCH[1]} on disk"
+echo "Installing $(counted ${#missing[@]} "Debian package") that Quibbet needs$summary."
+echo "The package manager's whole output goes to $log."
+run "${install[@]}"
