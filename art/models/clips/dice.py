@@ -36,7 +36,9 @@ PEEK = {
     "torso": (11, 0, 0),
     "hunch": 8,
     "head": (24, 0, 5),
-    "eye": eye((0, 1.43, -0.12), 25),
+    # From above the right shoulder, along the arm on the cup, which then keeps to the foot of the picture
+    # rather than crossing it.
+    "eye": eye((-0.10, 1.52, -0.08), 38, -4),
 }
 SHOWN = {**COVERED, "cup": placed((-0.20, rig.TABLE_TOP, 0.40), yaw=-6), "torso": (1, -4, 0), "head": (6, 0, 0)}
 

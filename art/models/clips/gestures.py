@@ -115,8 +115,9 @@ GUN_SHOWN = placed((-0.17, 0.99, 0.40), -20, 72, -16)
 def load(clip, start):
     """With the revolver at GUN_SHOWN: a round from the pocket is pressed home, and the cylinder spun. Takes 2.2 s."""
     pocket = hand((0.27, 0.89, 0.08), (-0.5, -0.5, 0.6), (-0.7, -0.3, -0.6))
-    chamber = hand((0.015, 1.015, 0.275), (-0.5, 0.62, 0.6), (-0.3, -0.75, 0.6))
-    wiping = hand((-0.01, 1.10, 0.30), (-0.6, 0.45, 0.65), (-0.2, -0.75, 0.6))
+    # Both keep the fingers on the revolver's near side, clear of its frame and barrel.
+    chamber = hand((0.027, 1.007, 0.248), (-0.5, 0.62, 0.6), (-0.3, -0.75, 0.6))
+    wiping = hand((0.002, 1.092, 0.273), (-0.6, 0.45, 0.65), (-0.2, -0.75, 0.6))
     clip.to(start - 0.4, start, left=pocket, left_fingers=hands.PINCHING)
     clip.arc(start - 0.45, start + 0.2, left=(0, 0.08, 0))
     clip.to(start + 0.1, start + 0.6, left=chamber, head=(17, -6, -5))
