@@ -43,13 +43,17 @@ FaceRow AddFaceRow(const Seat& seat, std::string name) {
   return row;
 }
 
-// At a reveal, the dice that count stand out.
+// At a reveal, the dice that count stand out. The others are shaded rather than faded, so that their pips
+// keep their contrast and can still be read.
 void DimUncounted(const FaceRow& row, DiceGamePlay& player) {
+  static constexpr Color kShaded{0.6f, 0.58f, 0.56f};
   for (int i = 0; i < kDicePerSeat; ++i) {
-    DimUnless(row.faces[i]->object(), [&player, die = player.dicerenders[i]] {
+    ShowIf(row.faces[i]->object(), [&player, face = row.faces[i], die = player.dicerenders[i]] {
       const Manager* manager = Manager::Instance();
-      return !player.playerStats->Show || manager == nullptr || !manager->DiceGame ||
-             die->Face == manager->DiceGame->LastDice;
+      const bool counted = !player.playerStats->Show || manager == nullptr || !manager->DiceGame ||
+                           die->Face == manager->DiceGame->LastDice;
+      face->color = counted ? Color() : kShaded;
+      return true;
     });
   }
 }
