@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/text.h"
@@ -13,6 +17,52 @@ namespace {
 
 std::shared_ptr<const TextAsset> Lines(std::string text) {
   return std::make_shared<const TextAsset>(std::move(text));
+}
+
+// The fewest characters to put in, take out or change to turn one text into the other.
+std::size_t Edits(std::u32string_view a, std::u32string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  std::iota(row.begin(), row.end(), 0);
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = std::exchange(row[0], i);
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      diagonal =
+          std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])}));
+    }
+  }
+  return row.back();
+}
+
+// English words stand apart by spaces; a Chinese nickname is two words joined by 的.
+std::vector<std::u32string> WordsOf(std::u32string_view name) {
+  std::vector<std::u32string> words(1);
+  for (const char32_t character : name) {
+    if (character == U' ' || character == U'的') {
+      words.emplace_back();
+    } else {
+      words.back() += ToLower(character);
+    }
+  }
+  std::erase(words, std::u32string());
+  return words;
+}
+
+// Two names that a glance could mix up at one table: one letter apart, or sharing a word, or with words of
+// three letters or more that are one letter apart ("Shy" and "Sly").
+bool LookAlike(std::string_view first, std::string_view second) {
+  const std::u32string a = DecodeUtf8(ToLower(first));
+  const std::u32string b = DecodeUtf8(ToLower(second));
+  if (Edits(a, b) <= 1) {
+    return true;
+  }
+  for (const std::u32string& x : WordsOf(a)) {
+    for (const std::u32string& y : WordsOf(b)) {
+      if (x == y || (x.size() >= 3 && y.size() >= 3 && Edits(x, y) <= 1)) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 class Names : public testing::Test {
@@ -92,6 +142,30 @@ TEST_F(Names, EveryShippedNicknamePassesTheFilterAndFitsAPlate) {
   for (const std::string& name : Split(Trim(nicknames.NickTxt_EN->text + nicknames.NickTxt_ZH->text), '\n')) {
     EXPECT_FALSE(name.empty());
     EXPECT_EQ(FirstCharacters(SensitiveWordsManager::Filter(name), 11), name);
+  }
+}
+
+TEST_F(Names, NoTwoShippedNicknamesLookAlike) {
+  const std::tuple<std::string_view, std::string_view, bool> kPairs[] = {
+      {"Shy Otis", "Sly Otis", true},     {"Shy Otis", "Shy Finn", true},
+      {"Shy Otis", "Sly Bess", true},     {"Jo", "Mo", true},
+      {"Kipper", "skipper", true},        {"微醺的海鸥", "狡猾的海鸥", true},
+      {"Cinder", "Copper", false},        {"Lucky Jo", "Tipsy Mo", false},
+      {"微醺的海鸥", "狡猾的木偶", false}};
+  for (const auto& [first, second, alike] : kPairs) {
+    EXPECT_EQ(LookAlike(first, second), alike) << first << " / " << second;
+  }
+
+  scenes::CreateNameServices(game.world());
+  game.StepFrames();
+  const NickNameManager& nicknames = *NickNameManager::Instance();
+  for (const auto& asset : {nicknames.NickTxt_EN, nicknames.NickTxt_ZH}) {
+    const std::vector<std::string> names = Split(Trim(asset->text), '\n');
+    for (auto first = names.begin(); first != names.end(); ++first) {
+      for (auto second = std::next(first); second != names.end(); ++second) {
+        EXPECT_FALSE(LookAlike(*first, *second)) << *first << " / " << *second;
+      }
+    }
   }
 }
 
