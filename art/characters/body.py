@@ -176,27 +176,31 @@ def left_leg(outfit):
 
 
 def skirt(outfit):
-    """Drapes over the lap and hangs from the knees. Its hem is at v = 1."""
-    around = turns(16)
-    pleat = 1 + 0.06 * np.cos(8 * around)
+    """A gown seated on the stool: over the lap to the knees, falling from there and round the stool to the hem.
+
+    Its rings are level, from the waist (v = 0) to the hem (v = 1). The front stays clear of a shin that swings
+    with a tapping foot, and the back of the stool's rim.
+    """
+    around = turns(20)
+    front = np.cos(around) > 0.99  # the middle of the front, which sinks between the knees
+    pleat = 1 + 0.05 * np.cos(10 * around)
+    # y, half width, front, back, how deep the valley between the knees, how full the pleats
     sections = [
-        (58, -9, 0, 0, 0),
-        (58, -5, 17, 9, 0),
-        (57, 16, 22, 9.5, 0),
-        (54, 36, 24, 9, 25),
-        (46, 39, 25, 9.5, 75),
-        (30, 38, 25.5, 10, 90),
-        (15, 37, 27, 11.5, 90),
+        (66, 14.8, 10.6, -10.6, 0, 0),
+        (64, 20, 34, -13.5, 1.0, 0),
+        (58, 24, 46, -17, 2.5, 0),
+        (49, 26.5, 50.5, -22.5, 2.5, 0.3),
+        (38, 27, 50.5, -23.5, 2.0, 0.6),
+        (25, 27.5, 51, -24.5, 1.0, 0.9),
+        (14, 28.5, 52, -25.5, 0, 1),
     ]
     rings = []
-    for y, z, width, depth, bend in sections:
-        flare = pleat if bend > 30 else 1
-        out = depth * flare * np.sign(np.cos(around)) * np.abs(np.cos(around)) ** 0.6
-        rings.append(
-            np.column_stack(
-                [width * flare * np.sin(around), y + out * np.cos(np.radians(bend)), z + out * np.sin(np.radians(bend))]
-            )
-        )
+    for y, width, ahead, behind, valley, fullness in sections:
+        centre, depth = (ahead + behind) / 2, (ahead - behind) / 2
+        flare = 1 + fullness * (pleat - 1)
+        x = width * flare * np.sign(np.sin(around)) * np.abs(np.sin(around)) ** 0.7
+        z = centre + depth * flare * np.sign(np.cos(around)) * np.abs(np.cos(around)) ** 0.7 - valley * front
+        rings.append(np.column_stack([x, np.full_like(x, y), z]))
     return loft(rings, outfit.skirt, joint=rig.PELVIS, detail=0.5)
 
 

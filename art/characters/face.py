@@ -188,6 +188,16 @@ class Eyes:
         return loft(rings, paint, closed=False, detail=1.8)
 
 
+HEADWEAR = "HeadwearMesh"
+
+
+def worn(*pieces):
+    """Marks hair, hats and jewels, which go in a mesh of their own: a tint that sickens the face leaves them be."""
+    for piece in pieces:
+        piece.node = HEADWEAR
+    return list(pieces)
+
+
 def laid_on(form, knots, paint, lift=0.1, sides=5, rings=6, flatten=0.75, **options):
     """A brow or a lock of hair, through (x, y, radius) knots on the front of a form."""
     knots = [(x, y, surface_depth(form, x, y) + lift, radius) for x, y, radius in knots]

@@ -1,6 +1,9 @@
 """Makes the six marionettes and their portraits.
 
-    blender -b --factory-startup --python-exit-code 1 -P art/characters/make_characters.py [-- ID...]
+    blender -b --factory-startup --python-exit-code 1 -t 1 -P art/characters/make_characters.py [-- ID...]
+
+On more than one thread, Blender's decimation gives a carving slightly different triangles from run to
+run, so the models would change each time they are made; on one it gives the same ones every time.
 """
 
 import importlib
@@ -19,7 +22,14 @@ ASSETS = HERE.parents[1] / "assets"
 CAST = ("captain", "duchess", "jester", "magistrate", "cook", "seer")
 
 
+def _one_thread():
+    given = sys.argv[: sys.argv.index("--")] if "--" in sys.argv else sys.argv
+    return any(flag in ("-t", "--threads") and value == "1" for flag, value in zip(given, given[1:]))
+
+
 def main():
+    if not _one_thread():
+        raise SystemExit("make the characters with blender -t 1, so that their carvings come out the same each time")
     bpy.ops.wm.read_factory_settings(use_empty=True)
     chosen = sys.argv[sys.argv.index("--") + 1 :] if "--" in sys.argv else CAST
     for name in chosen:

@@ -6,6 +6,7 @@ from pathlib import Path
 import numpy as np
 
 import body
+from face import HEADWEAR
 import gltf
 import rig
 from kit import atlas, baking, picture
@@ -15,6 +16,8 @@ TRIANGLE_BUDGET = 5000
 PORTRAIT_SIZE = 192
 _HEAD_SCALE = np.diag([1.12, 1.04, 1.04])  # swells a face 11.2 in half-width to the rig's envelope
 _STUMPS = ("NeckStumpMesh", "WristStumpMesh")
+# What the head wears hangs under the head's mesh, so that whatever hides or shows the head takes it too.
+_WITHIN = {HEADWEAR: "HeadMesh"}
 
 
 def _assign(pieces, node, joint=None):
@@ -82,10 +85,11 @@ class Puppet:
             texture = document.add_texture(jpeg.read_bytes())
         paint = document.add_material("Paint", texture=texture)
         glass = document.add_material("Glass", texture=texture, roughness=0.2)
-        for node in sorted({piece.node for piece in self.pieces}):
+        added = {}
+        for node in sorted({piece.node for piece in self.pieces}, key=lambda node: (node in _WITHIN, node)):
             pieces = [piece for piece in self.pieces if piece.node == node]
             mesh = document.add_mesh(node, [_primitive(pieces, glass if node == "EyesMesh" else paint)])
-            document.add_node(node, mesh=mesh, skin=skin)
+            added[node] = document.add_node(node, added.get(_WITHIN.get(node)), mesh=mesh, skin=skin)
         document.write(path)
 
     def write_portrait(self, path):

@@ -84,6 +84,7 @@ TEST_F(WidgetSample, TheBoneToolBindsAHeadToTheOtherPuppetsSkeleton) {
   EXPECT_FALSE(bonesOf("Lobby2", "HeadMesh").empty());
   EXPECT_EQ(bonesOf("Lobby2", "HeadMesh"), bonesOf("Lobby3", "BodyMesh"));
   EXPECT_EQ(bonesOf("Lobby3", "HeadMesh"), bonesOf("Lobby2", "BodyMesh"));
+  EXPECT_EQ(bonesOf("Lobby3", "HeadwearMesh"), bonesOf("Lobby2", "BodyMesh")) << "the hat goes with the head";
 }
 
 TEST(BoneTool, KeepsTheMeshsOrderAndTakesEveryNamesakeOrNone) {

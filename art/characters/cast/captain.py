@@ -3,7 +3,7 @@
 import numpy as np
 
 from body import Outfit, Torso, cloth, collar
-from face import INK, IVORY, Eyes, Mouth, ears, head_and_jaw, laid_on, nose
+from face import INK, IVORY, Eyes, Mouth, ears, head_and_jaw, laid_on, nose, worn
 from kit.canvas import CLOTH, GOLD, METAL, WOOD, brass, locks
 from kit.carving import block, egg, ridge, union
 from kit.maths import ramp, wrap
@@ -119,16 +119,14 @@ def head():
     return [
         *head_and_jaw(form, MOUTH, paint_head, egg((0, 16, 0), (14, 6, 14)), 1320),
         *EYES.pieces(sides=(-1,)),
-        eye_patch,
-        hat(),
-        *moustache.pair(),
+        *worn(eye_patch, hat(), *moustache.pair()),
         laid_on(
             form, [(-1.2, 5.2, 0), (-2.6, 5.9, 1.3), (-6, 7.7, 1.5), (-9, 7.6, 1.1), (-10.6, 8, 0)], hair, 0.5, rings=7
         ),
         laid_on(
             form, [(1.2, 4.8, 0), (2.6, 5.4, 1.3), (6, 6.6, 1.5), (9, 6.8, 1.1), (10.6, 7.4, 0)], hair, 0.6, rings=7
         ),
-        hoop((14, -6.2, 1.2), 1.9, 0.42, brass, turn=(0, 35, 0)),
+        *worn(hoop((14, -6.2, 1.2), 1.9, 0.42, brass, turn=(0, 35, 0))),
     ]
 
 

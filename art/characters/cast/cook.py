@@ -3,7 +3,7 @@
 import numpy as np
 
 from body import Outfit, Torso, cloth, collar
-from face import INK, Eyes, Mouth, ears, head_and_jaw, laid_on, nose
+from face import INK, Eyes, Mouth, ears, head_and_jaw, laid_on, nose, worn
 from kit.canvas import CLOTH, HAIR, WOOD, locks, plain, scatter
 from kit.carving import egg, ridge
 from kit.maths import noise, ramp, wrap
@@ -92,8 +92,7 @@ def head():
     return [
         *head_and_jaw(FACE.add(TONSURE), MOUTH, paint_head, egg((0, 15.5, -1), (14, 5.5, 13)), 1170),
         *EYES.pieces(),
-        hat(),
-        *moustache.pair(),
+        *worn(hat(), *moustache.pair()),
         *brow.pair(),
     ]
 
@@ -113,7 +112,10 @@ def paint_apron(c):
     c.patch(np.maximum(np.abs(apron + 0.8) - 0.1, np.abs(wrap(c.x + c.y, 1.2)) - 0.35), "#9a7a50")
     c.tint((apron < 0) * 0.55 * ramp(noise(c.p, 3.4) + 0.2 * noise(c.p, 0.7), 0.84, 0.9), "#b87830")
     c.patch(c.polygon((-6, 91), (5.5, 91), (5, 83), (-6, 82)), "#d8c498", 0.3)
-    c.patch(np.maximum(c.y - 76, -apron + 0.3), "#505c6c")
+    trousers = np.maximum(c.y - 76, -apron + 0.3)  # checked like the legs, so the seat and thighs are one cloth
+    c.patch(trousers, "#d8d4c8", finish=CLOTH)
+    for stripe in (c.y, np.arctan2(c.x, c.z) * 18):
+        c.patch(np.maximum(np.abs(wrap(stripe, 6)) - 1.5, trousers), "#28384c", opacity=0.55)
     c.patch(np.abs(c.y - 77) - 0.9, ORANGE, 0.4)
 
 

@@ -3,7 +3,7 @@
 import numpy as np
 
 from body import FRILLED_CUFF, PUFFED_SLEEVE, Outfit, Torso, cloth
-from face import INK, IVORY, Eyes, Mouth, head_and_jaw, nose
+from face import INK, IVORY, Eyes, Mouth, head_and_jaw, nose, worn
 from kit.canvas import CLOTH, GLASS, GOLD, METAL, WOOD, jewel, plain, scatter, star
 from kit.carving import carve, egg, ridge, union
 from kit.maths import ramp, wrap
@@ -101,10 +101,7 @@ def head():
     return [
         *head_and_jaw(FACE, MOUTH, paint_head, HAIR, 1050),
         *EYES.pieces(),
-        carve(HAIR, 1000, paint_hair, 0.45, FACE, 0.4, detail=1.2),
-        *tiara(),
-        plume,
-        *earring.pair(),
+        *worn(carve(HAIR, 1000, paint_hair, 0.45, FACE, 0.4, detail=1.2), *tiara(), plume, *earring.pair()),
     ]
 
 
@@ -157,7 +154,7 @@ def paint_cuff(c):
 
 def paint_skirt(c):
     cloth(ROSE, (4, 30, 30))(c)
-    panel = c.side - 3 - 9 * c.v
+    panel = np.maximum(c.side - 3 - 9 * c.v, -c.z)  # down the front alone
     c.gild(panel - 1.2)
     c.patch(panel, BLUSH, finish=CLOTH)
     c.patch(c.y - 20 - 2 * np.abs(np.sin(c.x * 0.5)), IVORY, 0.3, CLOTH)

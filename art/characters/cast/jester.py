@@ -3,7 +3,7 @@
 import numpy as np
 
 from body import FRILLED_CUFF, PUFFED_SLEEVE, Outfit, Torso, cloth, collar
-from face import INK, IVORY, Eyes, Mouth, ears, head_and_jaw, laid_on, nose
+from face import INK, IVORY, Eyes, Mouth, ears, head_and_jaw, laid_on, nose, worn
 from kit.canvas import CLOTH, GOLD, METAL, WOOD, plain
 from kit.carving import egg, ridge
 from kit.maths import wrap
@@ -83,7 +83,7 @@ def head():
     return [
         *head_and_jaw(FACE, MOUTH, paint_head, egg((0, 15, -2), (14, 6, 14)), 1060),
         *EYES.pieces(),
-        *cap(),
+        *worn(*cap()),
         laid_on(FACE, [(1.6, 6.4, 0), (3, 7.6, 0.6), (5.6, 8.4, 0.7), (8.2, 6.6, 0)], brow, sides=4),
         laid_on(FACE, [(-1.4, 5.8, 0), (-2.8, 6.6, 0.6), (-5.6, 7.6, 0.7), (-8.4, 6.8, 0)], brow, sides=4),
     ]

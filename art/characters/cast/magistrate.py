@@ -3,7 +3,7 @@
 import numpy as np
 
 from body import BELL_CUFF, Outfit, Torso, cloth, collar
-from face import INK, IVORY, Eyes, Mouth, head_and_jaw, laid_on, nose
+from face import INK, IVORY, Eyes, Mouth, head_and_jaw, laid_on, nose, worn
 from kit.canvas import CLOTH, WOOD, brass, jewel, locks, scatter
 from kit.carving import block, carve, egg, ridge, union
 from kit.maths import ramp, wrap
@@ -92,9 +92,7 @@ def head():
         *head_and_jaw(FACE, MOUTH, paint_head, WIG, 1080),
         *EYES.pieces(),
         *brow.pair(),
-        *lens.pair(),
-        bridge,
-        carve(WIG, 930, paint_wig, 0.4, FACE, 0.5, detail=1.3),
+        *worn(*lens.pair(), bridge, carve(WIG, 930, paint_wig, 0.4, FACE, 0.5, detail=1.3)),
     ]
 
 

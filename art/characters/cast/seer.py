@@ -3,7 +3,7 @@
 import numpy as np
 
 from body import BELL_CUFF, Outfit, Torso, cloth, collar
-from face import INK, Eyes, Mouth, head_and_jaw, laid_on, nose
+from face import INK, Eyes, Mouth, head_and_jaw, laid_on, nose, worn
 from kit.canvas import CLOTH, GOLD, METAL, WOOD, brass, jewel, locks, plain, scatter, star
 from kit.carving import carve, egg, ridge, union
 from kit.maths import ramp, wrap
@@ -99,11 +99,13 @@ def head():
         *head_and_jaw(FACE, MOUTH, paint_head, TURBAN.add(HAIR), 1100),
         *EYES.pieces(),
         *brow.pair(),
-        *earring.pair(),
-        hair,
-        carve(TURBAN, 640, paint_turban, 0.45, FACE, 0.3, detail=1.25),
-        feather,
-        stud((0, 14.2, 12.6), 3.2, jewel("#e0243c"), 8, (-8, 0, 0), detail=1.4),
+        *worn(
+            *earring.pair(),
+            hair,
+            carve(TURBAN, 640, paint_turban, 0.45, FACE, 0.3, detail=1.25),
+            feather,
+            stud((0, 14.2, 12.6), 3.2, jewel("#e0243c"), 8, (-8, 0, 0), detail=1.4),
+        ),
     ]
 
 
@@ -142,7 +144,7 @@ def paint_cuff(c):
 
 
 def paint_skirt(c):
-    starry(c, VIOLET, c.x * 0.6, c.v * 55)
+    starry(c, VIOLET, c.u * 24 * 6.5, c.v * 55)  # a whole number of stars round, so the seam hides
     c.patch(c.y - 25, TEAL, 0.3, CLOTH)
     c.gild(np.abs(c.y - 25) - 0.8)
 

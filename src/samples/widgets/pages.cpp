@@ -120,9 +120,14 @@ void AddTumblingDie(Object& body) {
   }
 }
 
+/// The head's skinned meshes: the face, what it wears and the eyes.
+std::vector<Handle<Object>> HeadParts(const Puppet& puppet) {
+  return {puppet.headMesh, puppet.headwearMesh, puppet.eyesMesh};
+}
+
 /// Binds a puppet's head to the skeleton that `body` is bound to.
 void MoveHead(const Puppet& owner, const Puppet& body) {
-  for (const Handle<Object>& mesh : {owner.headMesh, owner.eyesMesh}) {
+  for (const Handle<Object>& mesh : HeadParts(owner)) {
     BoneTool& tool = *mesh->Get<BoneTool>();
     tool.bones = body.bodyMesh->Get<MeshRenderer>()->bones;
     tool.CopyBone();
@@ -131,7 +136,7 @@ void MoveHead(const Puppet& owner, const Puppet& body) {
 
 Puppet SeatPuppet(const Tavern& tavern, std::string_view stool, int skin) {
   const Puppet puppet = BuildPuppet(tavern.Mark(stool), skin, PuppetRole::Display);
-  for (const Handle<Object>& mesh : {puppet.headMesh, puppet.eyesMesh}) {
+  for (const Handle<Object>& mesh : HeadParts(puppet)) {
     mesh->Add<BoneTool>().skinnedMeshRenderer = mesh->Get<MeshRenderer>();
   }
   return puppet;

@@ -33,6 +33,7 @@ Puppet AddCharacter(Object& parent, int skin, PuppetRole role) {
   puppet.torsoMesh = root.Require("TorsoMesh");
   puppet.handMesh = root.Require("HandMesh");
   puppet.headMesh = root.Require("HeadMesh");
+  puppet.headwearMesh = puppet.headMesh->Require("HeadwearMesh");
   puppet.eyesMesh = root.Require("EyesMesh");
   puppet.neckStump = root.Require("NeckStumpMesh");
   puppet.wristStump = root.Require("WristStumpMesh");

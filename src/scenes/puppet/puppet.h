@@ -39,6 +39,8 @@ struct Puppet {
   Handle<Object> torsoMesh;
   Handle<Object> handMesh;
   Handle<Object> headMesh;
+  Handle<Object>
+      headwearMesh;  // hair, hats and jewels, under the head's mesh so that they come and go with it
   Handle<Object> eyesMesh;
   Handle<Object> neckStump;  // both stumps start switched off
   Handle<Object> wristStump;

@@ -11,7 +11,8 @@ OwnView::OwnView(const Puppet& puppet)
     : eye_(puppet.eye),
       limbs_(puppet.bodyMesh->Get<MeshRenderer>()),
       inTheWay_{puppet.torsoMesh->Get<MeshRenderer>(), puppet.headMesh->Get<MeshRenderer>(),
-                puppet.eyesMesh->Get<MeshRenderer>(), puppet.neckStump->Get<MeshRenderer>()},
+                puppet.headwearMesh->Get<MeshRenderer>(), puppet.eyesMesh->Get<MeshRenderer>(),
+                puppet.neckStump->Get<MeshRenderer>()},
       arms_{MakeArm(*puppet.root, "L"), MakeArm(*puppet.root, "R")} {}
 
 OwnView::Arm OwnView::MakeArm(const Object& root, const std::string& side) const {

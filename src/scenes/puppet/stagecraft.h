@@ -32,7 +32,7 @@ class OwnView : public Component {
 
   Handle<Object> eye_;
   Handle<MeshRenderer> limbs_;
-  std::array<Handle<MeshRenderer>, 4> inTheWay_;
+  std::array<Handle<MeshRenderer>, 5> inTheWay_;
   std::array<Arm, 2> arms_;
   bool inside_ = false;
 };

@@ -159,8 +159,11 @@ void AddBreakableBody(const Seat& seat) {
   splitter.EyesSkin = puppet.eyesMesh;
   splitter.HeadlessNeck = puppet.neckStump;
   splitter.HeadPos = puppet.headJoint;
-  splitter.HeadPrefab =
-      FlyingPart(seat, {puppet.headJoint, {puppet.headMesh, puppet.eyesMesh}, kSkull, kSkullCentre, 0.7f});
+  splitter.HeadPrefab = FlyingPart(seat, {puppet.headJoint,
+                                          {puppet.headMesh, puppet.headwearMesh, puppet.eyesMesh},
+                                          kSkull,
+                                          kSkullCentre,
+                                          0.7f});
   Object& neck = puppet.root->Require("Neck");
   splitter.BlodHead = AddEffect(neck, "NeckPaint", RedPaint(kUp, 2));
   splitter.BlodHead2 = AddEffect(neck, "NeckSplinters", Splinters(kUp, 44));

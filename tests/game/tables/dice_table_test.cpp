@@ -87,6 +87,9 @@ TEST(DiceTableTest, AnExactBidStandsAndTheRevealKeepsItsSchedule) {
       {"the loser opens", 15, 1, [&] { return m.TurnHolders() == std::vector{1}; }},
   });
   m.Settle();
+  const MeshRenderer& headwear = *m.seat(1).Kafa->object().Require("HeadwearMesh").Get<MeshRenderer>();
+  EXPECT_NE(headwear.material(), m.seat(1).zehirlikafa)
+      << "the poison sickens the face, not the hair or the hat";
   EXPECT_FALSE(m.referee(2).BetPlaced || m.seat(1, 2).animator->GetBool("Drink"));
   EXPECT_EQ(m.seat(1, 2).DiceValues.value(), m.own(1).DiceValues.value());
   EXPECT_EQ(m.seat(1, 2).dicerenders[4]->Face, m.own(1).DiceValues[4]);
