@@ -17,8 +17,9 @@ struct Regular {
   std::string_view seat;
   int skin;
   float yawToPlayer;
+  Vec3 fanTurn;  // degrees, so that the cards in the raised hand show their faces to the menu's camera
 };
-constexpr Regular kRegulars[] = {{"Seat1", 1, 46}, {"Seat2", 0, 0}, {"Seat3", 2, -52}};
+const Regular kRegulars[] = {{"Seat1", 1, 46, {}}, {"Seat2", 0, 0, {}}, {"Seat3", 2, -52, {0, -50, 0}}};
 constexpr std::string_view kHand[] = {"card_king", "card_ace", "card_joker", "card_queen", "card_ace"};
 
 // Lets a head wander about the direction of the player.
@@ -75,6 +76,7 @@ void SeatRegulars(const Tavern& tavern) {
     const Puppet puppet = BuildPuppet(tavern.Mark(regular.seat), regular.skin, PuppetRole::Cards);
     puppet.animator->SetBool("HaveCard", true);
     puppet.headPivot->Add<Glances>(regular.yawToPlayer);
+    puppet.cardsParent->SetLocalEuler(regular.fanTurn);
     for (std::size_t i = 0; i < puppet.cards.size(); ++i) {
       AddCardSide(*puppet.cards[i], kHand[i], {0, 0, 0});
       AddCardSide(*puppet.cards[i], "card_back", {0, 180, 0});
