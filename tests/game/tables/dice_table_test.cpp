@@ -363,6 +363,30 @@ TEST(DiceTableTest, PlayGoesOnWhoeverLeaves) {
   }
 }
 
+// The laugh of one call must not silence the next, even when the call ended with nobody to judge.
+TEST(DiceTableTest, TheBidderLaughsAgainAfterACallThatSomeoneLeft) {
+  for (const int leaver : {1, 2}) {
+    SCOPED_TRACE(leaver == 1 ? "the bidder left" : "the caller left");
+    DiceMatch m({.humans = 4});
+    const auto laughOf = [&](int player) {
+      return [&m, player] { return m.manager().audioSource->clip == m.seat(player).LaughSfx; };
+    };
+    m.Open(1);
+    m.Place(1, {2, 4});
+    m.Call(2);
+    m.Await("the laugh", laughOf(1), 10);
+    m.Leave(leaver);
+    m.AwaitNextRound();
+    for (const int each : {0, 3}) {
+      m.own(each).SetServerDiceValues({4, 1, 1, 1, 1});
+    }
+    m.Place(3, {1, 4});
+    m.Call(0);
+    m.Await("the call's sound", [&] { return m.manager().audioSource->clip == m.seat(0).LiarEffect; });
+    EXPECT_NO_THROW(m.Await("the next laugh", laughOf(3), 10));
+  }
+}
+
 TEST(DiceTableTest, TheTurnOutlivesItsLeaversAndTheLastSeatCannotCallItself) {
   DiceMatch m({.humans = 4});
   m.Open(1);
