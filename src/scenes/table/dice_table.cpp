@@ -25,7 +25,8 @@ Text& AddHeading(Object& panel, Words words, Color color = palette::kMuted) {
 }
 
 void AddStandingBid(Object& hud, DiceGamePlayManager& referee) {
-  Object& panel = Hidden(AddPanel(AddLeftGap(hud), "StandingBid", InGap(0, 172), Art("panel_parchment")));
+  Object& panel =
+      Hidden(AddPanel(AddLeftGap(hud, Dying::Shows), "StandingBid", InGap(0, 172), Art("panel_parchment")));
   panel.Add<Entrance>(Entrance::kFade);
   Object& inside = AddGroup(panel, "Inside", Fill(13));
   AddHeading(inside, strings::kStandingBid, palette::kSepia);
@@ -35,8 +36,6 @@ void AddStandingBid(Object& hud, DiceGamePlayManager& referee) {
   referee.LastDiceNameText = AddLabel(inside, "Bidder", Across(anchor::kBottom, 8, 28, 12), "",
                                       Strong(22).Tinted(palette::kInk).OneLine());
 
-  ShowIf(panel, [&referee] { return !PanelOf(referee.LoserName).active(); });
-
   referee.LastDiceUI = panel.Add<Animation>();
   referee.LastDiceUI->playOnEnable = true;
   referee.LastDiceUI->clip = AnimationClip::Procedural("NewBid", 0.3f, [](Object& root, float time) {
@@ -45,24 +44,27 @@ void AddStandingBid(Object& hud, DiceGamePlayManager& referee) {
 }
 
 void AddTurnBanner(Object& hud, Manager& manager) {
-  Object& banner = AddPanel(AddRightGap(hud), "TurnBanner", InGap(0, 84), Art("panel_dark"));
+  Object& banner = AddPanel(AddRightGap(hud, Dying::Shows), "TurnBanner", InGap(0, 84), Art("panel_dark"));
   banner.Add<Entrance>(Entrance::kFade);
   Text& name = AddLabel(banner, "Name", Across(anchor::kTop, -6, 38, 10), "", Title(30).OneLine());
   Text& caption = AddLabel(banner, "Caption", Across(anchor::kBottom, 6, 40, 10), "", Title(30).OneLine());
   manager.DiceGame->TurnNameText = name;
   // The referee's own word for "your" is Chinese in every language, so on the own turn the caption leads.
+  // The banner stays between turns with the seat that is to move next, and then says nothing of thinking.
   ShowIf(banner, [&manager, &name, &caption] {
     const bool own = IsLocalTurn(manager);
-    caption.SetText(Words(own ? strings::kYourBid : strings::kIsThinking));
+    caption.SetText(own                       ? Words(strings::kYourBid)
+                    : manager.AnyoneHasTurn() ? Words(strings::kIsThinking)
+                                              : "");
     caption.style.color = own ? name.style.color : palette::kMuted;
     caption.style.size = own ? 32 : 21;
     name.style.size = own ? 21 : 30;
-    return manager.AnyoneHasTurn();
+    return true;
   });
 }
 
 void AddTally(Object& hud, DiceGamePlayManager& referee) {
-  Object& holder = AddGroup(AddRightGap(hud), "Totaling", InGap(0, 160));
+  Object& holder = AddGroup(AddRightGap(hud, Dying::Shows), "Totaling", InGap(0, 160));
   referee.Totaling = AddSeatDial(holder, "Tally");
   Object& panel = Hidden(AddPanel(holder, "Panel", Fill(), Art("panel_dark")));
   panel.Add<Entrance>(Entrance::kPop);
@@ -95,7 +97,8 @@ void AddBidMarker(Object& props, DiceGamePlayManager& referee) {
 }
 
 Text& AddLoserBanner(Object& hud) {
-  Object& banner = Hidden(AddPanel(AddRightGap(hud), "LoserBanner", InGap(0, 156), Art("panel_dark")));
+  Object& banner =
+      Hidden(AddPanel(AddRightGap(hud, Dying::Shows), "LoserBanner", InGap(0, 156), Art("panel_dark")));
   banner.Add<Entrance>(Entrance::kPop);
   AddPicture(banner, "Icon", At(anchor::kTop, {0, -12}, Vec2(56)), Icon("poison"), Color::Hex(0x8FE05A));
   AddLabel(banner, "Fate", Across(anchor::kBottom, 12, 28, 10), strings::kDrinksPoison, Body(22).OneLine());
@@ -143,6 +146,11 @@ void AddControls(Object& hud, Manager& manager) {
   for (Object* idle : {referee.LookButton.Get(), referee.CallLiarButton.Get()}) {
     ShowIf(*idle, [&referee] { return !referee.CalledLiar; });
   }
+  // At the match's end the banner of experience stands where the liar button is, and the bid's place is free.
+  PoseWhenDrawn(*referee.CallLiarButton, [&manager](Object& call) {
+    const auto middle = [](const Place& place) { return place.offset.y + place.size.y / 2; };
+    call.SetLocalPosition({0, manager.GameEnd ? middle(kMainControl) - middle(kLiarControl) : 0, 0});
+  });
 
   Object& own =
       AddPanel(controls, "OwnLives", At(anchor::kBottomLeft, {kMargin, 224}, {150, 76}), Art("panel_dark"));
@@ -184,6 +192,8 @@ Object& AddLives(Object& parent, const Place& place, float size, const std::func
   return row;
 }
 
+// The displays of the dice table, switched on and off as the rules say, stay on show through the player's
+// death.
 void BuildDiceTable(const Table& table) {
   Manager& manager = table.manager;
   auto& referee = manager.object().Add<DiceGamePlayManager>();
@@ -201,7 +211,6 @@ void BuildDiceTable(const Table& table) {
 
   referee.DiceGameUI = Hidden(AddGroup(table.hud, "DiceHud"));
   Object& hud = AddGroup(*referee.DiceGameUI, "InPlay");
-  SwitchBy(hud, [&manager] { return !manager.GameEnd; });
   AddStandingBid(hud, referee);
   AddTurnBanner(hud, manager);
   AddTally(hud, referee);

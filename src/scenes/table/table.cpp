@@ -7,26 +7,26 @@ namespace quibbet::scenes {
 namespace {
 
 // `side` is -1 for the left and 1 for the right.
-Object& AddGap(Object& hud, float side) {
+Object& AddGap(Object& hud, float side, Dying dying) {
   static constexpr Vec2 kBetweenFaces{228, 122};
   static constexpr Vec2 kBesideTable{500, -150};
   Object& gap = AddGroup(hud, "Gap", Sized(216, 200));
   // The frame that is being drawn is laid out already, so a move shows from the next one on.
-  ShowIf(gap, [side, &rect = *gap.Get<RectTransform>()] {
+  ShowIf(gap, [side, dying, &rect = *gap.Get<RectTransform>()] {
     const Vec2 place = Vec2(side, 1) * (IsSpectating() ? kBesideTable : kBetweenFaces);
-    return std::exchange(rect.anchoredPosition, place) == place && !IsDying();
+    return std::exchange(rect.anchoredPosition, place) == place && (dying == Dying::Shows || !IsDying());
   });
   return gap;
 }
 
 }  // namespace
 
-Object& AddLeftGap(Object& hud) {
-  return AddGap(hud, -1);
+Object& AddLeftGap(Object& hud, Dying dying) {
+  return AddGap(hud, -1, dying);
 }
 
-Object& AddRightGap(Object& hud) {
-  return AddGap(hud, 1);
+Object& AddRightGap(Object& hud, Dying dying) {
+  return AddGap(hud, 1, dying);
 }
 
 bool LocalPlayerLives(Manager& manager) {

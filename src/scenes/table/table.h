@@ -27,10 +27,13 @@ struct Table {
   Object& overlay;
 };
 
+/// What a gap does while the screen belongs to the local player's death.
+enum class Dying { Hides, Shows };
+
 // From a seat, the three faces leave two gaps high in the picture. These groups lie there, and keep to the
 // screen's centre as the faces do at every shape of window. For a spectator they move out to the sides.
-Object& AddLeftGap(Object& hud);
-Object& AddRightGap(Object& hud);
+Object& AddLeftGap(Object& hud, Dying dying = Dying::Hides);
+Object& AddRightGap(Object& hud, Dying dying = Dying::Hides);
 
 /// In a gap, `top` canvas units under its upper edge.
 inline Place InGap(float top, float height) {

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
+#include "engine/ui/layout.h"
 #include "game/tables/dice/dice_game_play.h"
 #include "match.h"
 #include "support/player_input.h"
@@ -13,6 +14,21 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// As the player sees it: switched on, and hidden by nothing above it. A gap at the top of the screen hides in
+// the frame in which it moves to its place, so it is asked twice.
+bool Shown(const Object& object) {
+  object.engine().MakeCurrent();
+  const auto shown = [&] {
+    bool all = true;
+    for (const Object* at = &object; at != nullptr; at = at->parent()) {
+      all = all && at->active() && !IsHidden(*at);
+    }
+    return all;
+  };
+  shown();
+  return shown();
+}
 
 class DiceMatch : public Match {
  public:
@@ -103,6 +119,8 @@ TEST(DiceTableTest, OnesAreNotWildAndTheSeatAfterTheCallerOpensAfterADeath) {
   m.Call(1);
   m.Await("the death", [&] { return m.stats(0).Dead.value(); });
   m.ExpectSchedule({
+      {"the verdict, before the dying", 0, 1,
+       [&] { return Shown(PanelOf(m.referee().LoserName)) && Shown(m.referee().LastDiceUI->object()); }},
       {"the next round", 5, 0, [&] { return m.TurnHolders() == std::vector{2}; }},
       {"the death screen", 8, 1, [&] { return m.manager().DeathGozAnim->active(); }},
       {"the spectator view", 9, 1, [&] { return m.manager().SpectatorUI->active(); }},
@@ -117,6 +135,34 @@ TEST(DiceTableTest, OnesAreNotWildAndTheSeatAfterTheCallerOpensAfterADeath) {
   for (Object* control : {m.referee().LookButton.Get(), &m.manager().diceModeXBtn->object()}) {
     EXPECT_FALSE(support::Click(*control)) << "nor see a control: " << control->name();
   }
+}
+
+// The standing bid shows while one stands, the verdict's banner included; the turn's banner shows but during
+// a call. A cup held up over the next roll goes down, and the character keeps looking until it is let go.
+TEST(DiceTableTest, TheHudFollowsTheBidAndTheCall) {
+  DiceMatch m({.humans = 2});
+  const DiceGamePlayManager& seen = m.referee(1);
+  const Object& bid = seen.LastDiceUI->object();
+  const Object& turn = PanelOf(seen.TurnNameText);
+  m.Settle();
+  EXPECT_TRUE(m.TurnHolders().empty() && Shown(turn)) << "before the first turn";
+  m.Open(0);
+  EXPECT_TRUE(!Shown(bid) && Shown(turn));
+  m.Place(0, {2, 4});
+  EXPECT_TRUE(Shown(bid) && Shown(turn));
+  m.Call(1);
+  m.Settle();
+  EXPECT_TRUE(Shown(bid) && !Shown(turn));
+  m.PeerOf(1).Service<Input>().PressButton(kLookButton);
+  m.Await("the verdict", [&] { return PanelOf(seen.LoserName).active(); });
+  EXPECT_TRUE(Shown(bid) && !Shown(turn));
+
+  m.AwaitNextRound();
+  EXPECT_TRUE(!Shown(bid) && Shown(turn));
+  EXPECT_TRUE(!m.own(1).Looking && m.own(1).animator->GetBool("Look"));
+  m.PeerOf(1).Service<Input>().ReleaseButton(kLookButton);
+  m.Step(2);
+  EXPECT_FALSE(m.own(1).animator->GetBool("Look"));
 }
 
 // Each player watches the other from a peer of its own, which knows only what reaches it.
@@ -408,6 +454,15 @@ TEST(DiceTableTest, TheTurnOutlivesItsLeaversAndTheLastSeatCannotCallItself) {
   m.Await(
       "the winner", [&] { return m.stats(0).Winner.value(); }, 15);
   EXPECT_THAT(m.host().errors, IsEmpty());
+  m.Settle();
+  EXPECT_TRUE(Shown(m.referee().LastDiceUI->object()) && Shown(PanelOf(m.referee().TurnNameText)))
+      << "the match's end leaves the table's displays";
+  const Object& liar = m.manager().diceModeXBtn->object();
+  m.Await("the banner of experience", [&] { return m.manager().XPWin->active(); });
+  ApplyPoses(m.host());
+  EXPECT_TRUE(Shown(liar));
+  EXPECT_TRUE(FrameOf(liar)->screenBounds().Intersection(FrameOf(*m.manager().XPWin)->screenBounds()).empty())
+      << "the liar button makes way for the banner";
 }
 
 }  // namespace

@@ -108,7 +108,6 @@ void DiceGamePlay::Shake() {
     return;
   }
   Looking = false;
-  animator->SetBool(LookHashCode, false);
   animator->SetBool("Show", false);
   std::vector<int> values(std::clamp(TotalDices.value(), 0, kDicePerSeat));
   std::ranges::generate(values, [this] { return random().Range(1, kFaces + 1); });
