@@ -348,9 +348,13 @@ TEST_F(HostilePeer, TheServerDropsWhatIsWrong) {
 
 TEST_F(HostilePeer, AClientDropsWhatIsWrong) {
   Peer& victim = firstClient();
+  probe.score = 3;
+  session.StepFrames(2);
   const std::size_t objects = victim.world().objectCount();
   const ObjectId fresh{500};
   const Bytes bad[] = {
+      Packet(Message::Variable, MemberAddress{id, 0, 0}),        // no value
+      Packet(Message::Variable, MemberAddress{id, 0, 0}, 5, 6),  // one too many
       Packet(Message::Variable, MemberAddress{id, 0, 2}, 2, 7),  // half a list
       Packet(Message::Variable, MemberAddress{id, 0, 3}, 7),
       Packet(Message::Call, MemberAddress{id, 0, 0}, 1),  // a server call
@@ -361,6 +365,7 @@ TEST_F(HostilePeer, AClientDropsWhatIsWrong) {
       Packet(Message::Spawn, fresh, 0, TemplateId::None, 0, 0, 0, 0),  // spawned already
       Packet(Message::Spawn, fresh, 0, TemplateId::None, 1, 0, 0, 0),
       Packet(Message::Welcome, 5, false),
+      Packet(Message::CaughtUp),  // a second time
   };
   for (const Bytes& packet : bad) {
     SendToFirstClient(packet);
@@ -369,6 +374,7 @@ TEST_F(HostilePeer, AClientDropsWhatIsWrong) {
   EXPECT_EQ(victim.warnings.size(), std::size(bad));
   EXPECT_EQ(victim.world().objectCount(), objects);
   EXPECT_TRUE(ProbeOn(victim).hand.empty() && ProbeOn(victim).asked.empty());
+  EXPECT_EQ(ProbeOn(victim).score, 3);
 }
 
 TEST_F(HostilePeer, RandomMessagesHarmNoOtherPeer) {

@@ -39,6 +39,19 @@ TEST(TextureCache, ADrawingAtANewScaleIsStretchedFromTheOldUntilItIsRendered) {
   const auto bitmap = Picture::FromPixels({2, 2, std::vector<std::uint8_t>(16, 255)});
   const GLuint only = textures.Flat(bitmap, 1);
   EXPECT_EQ(textures.Flat(bitmap, 4), only);
+
+  // Kept unseen, a drawing holds on to the size it was last shown at.
+  textures.EndFrame();
+  EXPECT_EQ(textures.Flat(drawing, 4), larger);
+  for (int frame = 0; frame < 1200; ++frame) {
+    textures.Keep(drawing);
+    textures.EndFrame();
+  }
+  EXPECT_EQ(textures.Flat(drawing, 4), larger);
+
+  // A mesh's texture, repeating and with mipmaps, stands in for no drawing.
+  const GLuint surface = textures.Surface(other);
+  EXPECT_NE(textures.Flat(other, 2), surface);
 }
 
 TEST(TextureCache, ADrawingPreparedAheadIsThereAtItsFirstUse) {

@@ -389,9 +389,14 @@ TEST(CardTableTest, TheCardsThatAreLeftStayInTheHoldingHand) {
 TEST(CardTableTest, APlayedOutHandIsSafeUnlessOnlyOneOpponentIsLeftToCallIt) {
   CardMatch m({.humans = 3});
   m.Open(1);
-  for (const auto& [player, count] : {std::pair{1, 3}, {2, 3}, {0, 1}, {1, 2}}) {
+  for (const auto& [player, count] : {std::pair{1, 3}, {2, 3}, {0, 1}}) {
     m.Throw(player, count);
   }
+  m.AwaitTurnOf(1);
+  m.own(1).ThrowCardsCmd({kQueen, kQueen, kQueen});
+  m.Settle();
+  EXPECT_EQ(m.TakeWarnings(), 1) << "a claim of three from a hand of two";
+  m.Throw(1, 2);
   m.StepSeconds(3);
   EXPECT_FALSE(m.referee().roundClosed() || m.stats(1).Fnished || m.own(1).HaveCards);
 
