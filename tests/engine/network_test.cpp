@@ -282,6 +282,34 @@ TEST_F(Network, ABadLinkLosesNothingAndKeepsTheOrder) {
   EXPECT_LT(worstLag, 10 * 60) << "frames";
 }
 
+TEST_F(Network, APeerThatReachesTheHostLateInItsDiallingGetsIn) {
+  // Nothing gets through for six of the nine seconds that a dialler waits; the handshake then takes two more,
+  // and the first answer to a packet two more again.
+  Peer& late = session.Join({}, {.delay = 1, .outage = 6});
+  EXPECT_TRUE(session.StepUntil([&] { return late.network().clientActive(); }, 12));
+  session.StepSeconds(10);
+  EXPECT_TRUE(late.network().clientActive());
+}
+
+TEST_F(Network, FarPeersOnALossyLinkGetInAndStayIn) {
+  // A second each way and a quarter of the datagrams lost: each step of the handshake takes round trips of
+  // more than two seconds, and a quiet connection carries little but the transport's own pings.
+  constexpr support::Link kFarAndLossy{.loss = 0.25f, .delay = 1, .jitter = 0.1f, .duplication = 0.1f};
+  int left = 0;
+  host.network().clientLeft.Add([&](Connection) { ++left; });
+  std::vector<Peer*> far;
+  for (int peer = 0; peer < 8; ++peer) {
+    far.push_back(&session.Join({}, kFarAndLossy));
+  }
+  const auto allIn = [&] {
+    return std::ranges::all_of(far, [](Peer* peer) { return peer->network().clientActive(); });
+  };
+  ASSERT_TRUE(session.StepUntil(allIn, 30));
+  session.StepSeconds(120);
+  EXPECT_TRUE(allIn());
+  EXPECT_EQ(left, 0);
+}
+
 TEST_F(Network, APeerThatFallsSilentIsGivenUp) {
   const Handle probe(SpawnOwned());
   owner.frozen = true;

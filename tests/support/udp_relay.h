@@ -17,6 +17,8 @@ struct Link {
   /// Up to this many seconds more, so that datagrams overtake each other.
   float jitter = 0;
   float duplication = 0;
+  /// For this many seconds from the start nothing gets through, as on a link that is still coming up.
+  double outage = 0;
 };
 
 /// Stands between one client and the host on the loopback interface, and treats their datagrams as a link

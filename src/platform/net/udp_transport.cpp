@@ -25,6 +25,9 @@ constexpr std::size_t kMostWaitingBytes = 4 * kLargestPacket;
 // In milliseconds.
 constexpr enet_uint32 kSilenceLimit = 9000;
 constexpr enet_uint32 kResendSlack = 100;
+/// Between the later tries of a packet that has gone unanswered once. On a long lossy link, a wait of a whole
+/// round trip between them would leave too few tries within the silence limit, and take a live peer for gone.
+constexpr enet_uint32 kRetryInterval = 250;
 
 std::optional<ENetAddress> Resolve(const std::string& name, std::uint16_t port) {
   static const bool kLibraryReady = enet_initialize() == 0;
@@ -37,13 +40,16 @@ std::optional<ENetAddress> Resolve(const std::string& name, std::uint16_t port) 
 }
 
 // ENet doubles the wait before each resend, without bound. On a lossy link one unlucky packet would hold up
-// the whole ordered stream for many seconds, and a silent peer would be noticed late.
+// the whole ordered stream for many seconds, and a silent peer would be noticed late. This holds from the
+// first datagram of the handshake: until the side that was dialled hears that its answer arrived, the
+// dialler's packets are dropped unanswered, and both wait on that answer's resends.
 void LimitBackoff(ENetPeer& peer) {
   const enet_uint32 longest = peer.roundTripTime + kResendSlack;
   ENetList& unanswered = peer.sentReliableCommands;
   for (auto* node = enet_list_begin(&unanswered); node != enet_list_end(&unanswered); node = node->next) {
     auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
-    command.roundTripTimeout = std::min(command.roundTripTimeout, longest);
+    const enet_uint32 wait = command.sendAttempts > 1 ? std::min(longest, kRetryInterval) : longest;
+    command.roundTripTimeout = std::min(command.roundTripTimeout, wait);
     if (const enet_uint32 due = command.sentTime + command.roundTripTimeout;
         ENET_TIME_LESS(due, peer.nextTimeout)) {
       peer.nextTimeout = due;
@@ -120,8 +126,12 @@ class UdpTransport::Endpoint {
   }
 
   bool Poll(TransportEvent& event) {
-    for (const auto& [number, peer] : peers_) {
-      LimitBackoff(*peer);
+    for (ENetPeer& peer : slots()) {
+      if (peer.state != ENET_PEER_STATE_DISCONNECTED) {
+        // Also for a peer still in the handshake, which would otherwise have the library's longer limits.
+        enet_peer_timeout(&peer, ENET_PEER_TIMEOUT_LIMIT, kSilenceLimit, kSilenceLimit);
+        LimitBackoff(peer);
+      }
     }
     ENetEvent raw;
     while (enet_host_service(host_.get(), &raw, 0) > 0) {
@@ -136,7 +146,6 @@ class UdpTransport::Endpoint {
   std::span<ENetPeer> slots() const { return {host_->peers, host_->peerCount}; }
 
   int Admit(ENetPeer& peer) {
-    enet_peer_timeout(&peer, ENET_PEER_TIMEOUT_LIMIT, kSilenceLimit, kSilenceLimit);
     peers_.emplace(nextPeer_, &peer);
     return nextPeer_++;
   }
@@ -152,6 +161,10 @@ class UdpTransport::Endpoint {
     if (raw.type == ENET_EVENT_TYPE_CONNECT) {
       // The game sends a few kilobytes a second at most: jitter is no reason to send less.
       raw.peer->packetThrottleDeceleration = 0;
+      // The dialler times its silence from its first unanswered attempt, and the library stops that clock
+      // only on an acknowledgement. The handshake's answer is none, so the clock would run on from the
+      // dialling, and the handshake's time would be taken off the limit for the packets that follow.
+      raw.peer->earliestTimeout = 0;
       event.kind = TransportEvent::Kind::Connected;
       event.peer = known != peers_.end() ? known->first : Admit(*raw.peer);
       return true;
