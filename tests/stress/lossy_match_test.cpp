@@ -22,7 +22,23 @@ using namespace quibbet;
 using nlohmann::json;
 
 constexpr double kFrame = 0.05;
-constexpr support::Link kBadLink{.loss = 0.25f, .delay = 0.2, .jitter = 0.1, .duplication = 0.1f};
+
+/// A table, and the link between each guest and the host.
+struct Setting {
+  GameMode table;
+  support::Link link;
+  std::string_view name;
+};
+
+void PrintTo(const Setting& setting, std::ostream* out) {
+  *out << setting.name;
+}
+
+// Both lose a quarter of the datagrams, reorder some and duplicate some. Over the far one each round trip
+// takes more than two seconds, so that a handshake, and the tries of a packet that goes unanswered, only just
+// fit within the time after which a silent peer counts as gone.
+constexpr support::Link kNearLink{.loss = 0.25f, .delay = 0.2, .jitter = 0.1f, .duplication = 0.1f};
+constexpr support::Link kFarLink{.loss = 0.25f, .delay = 1, .jitter = 0.1f, .duplication = 0.1f};
 
 // The seats as this peer sees them; null until it knows of a winner.
 json Outcome() {
@@ -40,7 +56,7 @@ json Outcome() {
 // answers with how things stand; the transport's clock follows those frames, so a busy machine changes
 // nothing.
 void Play(Line test, GameMode table, int number, std::uint16_t port) {
-  const std::uint64_t seed = Seed() * kSeatCount + number;
+  const std::uint64_t seed = FreshSeed() * kSeatCount + number;
   support::TestEngine game({.seed = seed, .deviceName = fmt::format("Player {}", number)});
   scenes::SetUpGame(game);
   autoplay::Autopilot player(game, table, autoplay::PlayerStyle::Random, seed);
@@ -72,11 +88,11 @@ void Play(Line test, GameMode table, int number, std::uint16_t port) {
 }
 
 /// A host and three guests in processes of their own. Each guest reaches the host over a bad link.
-class LossyMatchTest : public testing::TestWithParam<GameMode> {
+class LossyMatchTest : public testing::TestWithParam<Setting> {
  protected:
   struct Peer {
     Peer(int number, std::uint16_t port)
-        : process([&](Line test) { Play(test, GetParam(), number, port); }) {}
+        : process([&](Line test) { Play(test, GetParam().table, number, port); }) {}
 
     void Listen() { state = json::parse(process.line().Hear().value_or("a process has died")); }
 
@@ -87,7 +103,7 @@ class LossyMatchTest : public testing::TestWithParam<GameMode> {
   void SetUp() override {
     peers_.emplace_back(0, 0).Listen();
     for (int guest = 1; guest < kSeatCount; ++guest) {
-      relays_.emplace_back(peers_.front().state.at("port"), kBadLink, random_.Range(0, 1 << 30));
+      relays_.emplace_back(peers_.front().state.at("port"), GetParam().link, random_.Range(0, 1 << 30));
       peers_.emplace_back(guest, relays_.back().port()).Listen();
     }
     for (Peer& peer : peers_) {
@@ -121,7 +137,7 @@ class LossyMatchTest : public testing::TestWithParam<GameMode> {
   // While the table loads, or in the first rounds: before the quickest match can have ended.
   void KillAtRandomMoment(int victim) {
     const float moment = random_.Range(0.0f, random_.Range(0, 4) == 0 ? 3.0f : 90.0f);
-    std::cout << fmt::format("Seed {}: player {} is killed after {:.1f} s.\n", Seed(), victim, moment);
+    std::cout << fmt::format("Seed {}: player {} is killed after {:.1f} s.\n", FreshSeed(), victim, moment);
     RunUntil([] { return false; }, moment);
     peers_[victim].process.End(SIGKILL);
     std::erase(living_, &peers_[victim]);
@@ -131,7 +147,7 @@ class LossyMatchTest : public testing::TestWithParam<GameMode> {
     return std::ranges::all_of(living_, [&](const Peer* peer) { return peer->state.at("scene") == scene; });
   }
 
-  Random random_{Seed() * 2 + static_cast<int>(GetParam())};
+  Random random_{FreshSeed() * 2 + static_cast<int>(GetParam().table)};
   std::deque<support::UdpRelay> relays_;
   std::deque<Peer> peers_;
   std::vector<Peer*> living_;
@@ -155,10 +171,11 @@ TEST_P(LossyMatchTest, WhenTheHostIsKilledTheGuestsReturnToTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, LossyMatchTest,
-                         testing::Values(GameMode::QuibbetsDeck, GameMode::QuibbetsDice),
-                         [](const auto& test) {
-                           return test.param == GameMode::QuibbetsDice ? "Dice" : "Cards";
-                         });
+                         testing::Values(Setting{GameMode::QuibbetsDeck, kNearLink, "Cards"},
+                                         Setting{GameMode::QuibbetsDice, kNearLink, "Dice"},
+                                         Setting{GameMode::QuibbetsDeck, kFarLink, "CardsFarAway"},
+                                         Setting{GameMode::QuibbetsDice, kFarLink, "DiceFarAway"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace stress
