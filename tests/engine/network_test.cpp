@@ -282,13 +282,20 @@ TEST_F(Network, ABadLinkLosesNothingAndKeepsTheOrder) {
   EXPECT_LT(worstLag, 10 * 60) << "frames";
 }
 
-TEST_F(Network, APeerThatReachesTheHostLateInItsDiallingGetsIn) {
+// Each peer is a second away from the host, and for a while it cannot reach it.
+TEST_F(Network, AHandshakeThatTakesLongStillGetsThrough) {
   // Nothing gets through for six of the nine seconds that a dialler waits; the handshake then takes two more,
   // and the first answer to a packet two more again.
-  Peer& late = session.Join({}, {.delay = 1, .outage = 6});
-  EXPECT_TRUE(session.StepUntil([&] { return late.network().clientActive(); }, 12));
+  Peer& late = session.Join({}, {.delay = 1, .cutUntil = 6});
+  // The host's answer arrives, but the acknowledgements of it are lost, and until one arrives the host drops
+  // whatever the peer sends.
+  Peer& unheard = session.Join({}, {.delay = 1, .cutFrom = 1.5, .cutUntil = 7});
+  for (Peer* peer : {&late, &unheard}) {
+    EXPECT_TRUE(session.StepUntil([&] { return peer->network().clientActive(); }, 12));
+  }
   session.StepSeconds(10);
   EXPECT_TRUE(late.network().clientActive());
+  EXPECT_TRUE(unheard.network().clientActive());
 }
 
 TEST_F(Network, FarPeersOnALossyLinkGetInAndStayIn) {

@@ -39,7 +39,8 @@ void UdpRelay::TakeArrivals() {
     if (!fromHost) {
       client_ = from;
     }
-    const bool lost = now_ < link_.outage || Chance(link_.loss);
+    const bool cut = !fromHost && now_ >= link_.cutFrom && now_ < link_.cutUntil;
+    const bool lost = cut || Chance(link_.loss);
     for (int copies = lost ? 0 : Chance(link_.duplication) ? 2 : 1; copies > 0; --copies) {
       underWay_.emplace(now_ + link_.delay + random_.Range(0.0f, link_.jitter),
                         Datagram{fromHost ? client_ : host_, {bytes.begin(), bytes.begin() + size}});

@@ -17,8 +17,9 @@ struct Link {
   /// Up to this many seconds more, so that datagrams overtake each other.
   float jitter = 0;
   float duplication = 0;
-  /// For this many seconds from the start nothing gets through, as on a link that is still coming up.
-  double outage = 0;
+  /// Between these times, in seconds from the start, nothing gets through on the way to the host.
+  double cutFrom = 0;
+  double cutUntil = 0;
 };
 
 /// Stands between one client and the host on the loopback interface, and treats their datagrams as a link

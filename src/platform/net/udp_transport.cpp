@@ -128,9 +128,7 @@ class UdpTransport::Endpoint {
   bool Poll(TransportEvent& event) {
     for (ENetPeer& peer : slots()) {
       if (peer.state != ENET_PEER_STATE_DISCONNECTED) {
-        // Also for a peer still in the handshake, which would otherwise have the library's longer limits.
-        enet_peer_timeout(&peer, ENET_PEER_TIMEOUT_LIMIT, kSilenceLimit, kSilenceLimit);
-        LimitBackoff(peer);
+        LimitBackoff(peer);  // also while the handshake is under way, before the peer is reported
       }
     }
     ENetEvent raw;
@@ -146,6 +144,7 @@ class UdpTransport::Endpoint {
   std::span<ENetPeer> slots() const { return {host_->peers, host_->peerCount}; }
 
   int Admit(ENetPeer& peer) {
+    enet_peer_timeout(&peer, ENET_PEER_TIMEOUT_LIMIT, kSilenceLimit, kSilenceLimit);
     peers_.emplace(nextPeer_, &peer);
     return nextPeer_++;
   }
