@@ -304,6 +304,31 @@ TEST(DiceTableTest, ABidIsTheSelectionAsItStoodBeforeItsFrame) {
   }
 }
 
+// The last second forces a bid once: also at a countdown that a long frame took past zero, and never on top
+// of a bid that is still on its way.
+TEST(DiceTableTest, TheLastSecondForcesOneBid) {
+  {
+    DiceMatch m({.humans = 2});
+    m.Open(0);
+    m.manager().CountDown = -0.5f;
+    m.Await(
+        "the forced bid", [&] { return m.referee().BetPlaced.value(); }, 1);
+    m.Settle();
+    EXPECT_THAT(m.TurnHolders(), ElementsAre(1));
+  }
+  {
+    DiceMatch m({.humans = 2, .link = {.delay = 0.1}});
+    m.Open(1);
+    m.manager().CountDown = 2.004f;
+    m.Await("just before the last second", [&] { return m.manager(1).CountDown < 1.06f; });
+    m.Press(1, {kPlayButton});
+    ASSERT_GT(m.manager(1).CountDown, 1);
+    m.StepSeconds(1);
+    EXPECT_THAT(m.TurnHolders(), ElementsAre(0));
+    EXPECT_EQ(m.TakeWarnings(), 0) << "one bid, and one passing of the turn";
+  }
+}
+
 // During a call the look and liar buttons are out of sight, and a finger there reaches neither of them.
 TEST(DiceTableTest, TheButtonsThatACallHidesTakeNoFinger) {
   DiceMatch m;
