@@ -110,14 +110,15 @@ const AnimatorName* BluffSeat::DrawHeadState(std::span<const HeadOdds> odds) {
   return row != odds.end() ? &row->state : nullptr;
 }
 
-// A head move blends in over a quarter of the move that it interrupts, so a quick nod gives way quickly
-// and a slow look around slowly.
 void BluffSeat::TurnHead(AnimatorName state) {
-  constexpr float kHeadFade = 0.25f;
   Animator& head = *aiHeadPivotAnimator;
-  const auto& layer = head.controller()->layers().front();
-  const std::optional<int> current = layer.FindState(head.CurrentState());
-  head.CrossFade(state, current ? kHeadFade * layer.states[*current].duration() : 0);
+  float fade = headFade_.amount;
+  if (headFade_.ofMoveLeft) {
+    const auto& layer = head.controller()->layers().front();
+    const std::optional<int> current = layer.FindState(head.CurrentState());
+    fade = current ? fade * layer.states[*current].duration() : 0;
+  }
+  head.CrossFade(state, fade);
 }
 
 void BluffSeat::QueueHeadMove(AnimatorName state, float seconds) {

@@ -44,7 +44,13 @@ class BluffSeat : public CharController {
     int longestSeconds;
   };
 
-  explicit BluffSeat(PeekHabit peekHabit) : peekHabit_(peekHabit) {}
+  /// How long a head move blends in: a share of the length of the move that it cuts short, or a fixed time.
+  struct HeadFade {
+    float amount;
+    bool ofMoveLeft;
+  };
+
+  BluffSeat(PeekHabit peekHabit, HeadFade headFade) : peekHabit_(peekHabit), headFade_(headFade) {}
 
   void AI_Init() override;
   /// The bot's step, late in every frame.
@@ -91,6 +97,7 @@ class BluffSeat : public CharController {
   void AI_LookAround();
 
   PeekHabit peekHabit_;
+  HeadFade headFade_;
   TweenSequence animeSequence;
   bool HaveNotTurnAnime = false;  // an idle period is running
   float HaveNotTurnAnimeTimer = 0;

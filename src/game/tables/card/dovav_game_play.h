@@ -12,7 +12,8 @@ namespace quibbet {
 /// from the seat whose move it is.
 class DovavGamePlay : public BluffSeat {
  public:
-  DovavGamePlay() : BluffSeat({.percent = 50, .longestSeconds = 3}) {}
+  // A bot's head move blends in over a quarter of the move that it cuts short.
+  DovavGamePlay() : BluffSeat({.percent = 50, .longestSeconds = 3}, {.amount = 0.25f, .ofMoveLeft = true}) {}
 
   SyncVar<bool> Looking{Number(1), Sync::LocalWrites};
   SyncVar<int> currentrevoler{Number(2), Sync::ExcludeOwner};   // pulls survived in this match

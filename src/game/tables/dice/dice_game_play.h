@@ -14,7 +14,8 @@ class MaterialBlend;
 /// plays it offline. The owner's client rolls and selects, and mirrors both to the server.
 class DiceGamePlay : public BluffSeat {
  public:
-  DiceGamePlay() : BluffSeat({.percent = 40, .longestSeconds = 4}) {}
+  // A bot's head move blends in over a quarter second.
+  DiceGamePlay() : BluffSeat({.percent = 40, .longestSeconds = 4}, {.amount = 0.25f, .ofMoveLeft = false}) {}
 
   // The selection: count and face. It lasts from turn to turn and from round to round.
   SyncVar<int> BetCount{Number(1), 1, Sync::ExcludeOwner};
