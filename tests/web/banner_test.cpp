@@ -27,9 +27,10 @@ std::string Png(int width, int height) {
   return *platform::EncodePng({width, height, std::vector<std::uint8_t>(width * height * 4, 200)});
 }
 
-// One pixel that is red and blue in turn, for half a second each.
-std::string Gif(int frames = 2) {
-  std::string file = "GIF89a\1\0\1\0\x80\0\0\xFF\0\0\0\0\xFF"s;
+// One pixel that is red and blue in turn, for half a second each, on a square screen of `side` pixels.
+std::string Gif(int frames = 2, int side = 1) {
+  const std::string size = {static_cast<char>(side & 0xFF), static_cast<char>(side >> 8)};
+  std::string file = "GIF89a"s + size + size + "\x80\0\0\xFF\0\0\0\0\xFF"s;
   for (int i = 0; i < frames; ++i) {
     file += "!\xF9\4\0\x32\0\0\0,\0\0\0\0\1\0\1\0\0\2\2"s + (i % 2 == 0 ? 'D' : 'L') + "\1\0"s;
   }
@@ -186,6 +187,7 @@ TEST_F(Banner, NeitherShowsNorCachesWhatIsNoBanner) {
   server.Serve("/spoilt.png", spoilt);
   server.Serve("/cut.gif", Gif().substr(0, Gif().size() - 4));
   server.Serve("/long.gif", Gif(301));
+  server.Serve("/vast.gif", Gif(3, 2048));  // of the longest side, but more pixels than 8 million in all
   server.Serve("/still.gif", Png(30, 9));
   WriteFileAtomically(data.path() / "own.png", Png(30, 9));
   WriteFileAtomically(data.path() / "own.gif", Gif());
@@ -197,6 +199,7 @@ TEST_F(Banner, NeitherShowsNorCachesWhatIsNoBanner) {
                                                         {server.Url("/spoilt.png"), "cannot be decoded"},
                                                         {server.Url("/cut.gif"), "Error Loading GIF"},
                                                         {server.Url("/long.gif"), "Error Loading GIF"},
+                                                        {server.Url("/vast.gif"), "Error Loading GIF"},
                                                         {server.Url("/still.gif"), "Error Loading GIF"},
                                                         {local + "/own.png", "Not an http"},
                                                         {local + "/own.gif", "Not an http"}};
@@ -218,7 +221,8 @@ TEST_F(Banner, SkipsWhatAListingLacks) {
       {R"([{"jifen":"1","name":""}])", "4AFAF"},
       {R"([{"type":"1true","desc":"http://127.0.0.1:1/a.png","url":"u"}])", "1true"},
       {R"([{"jifen":"1","type":"2true","url":"u"}])", "2true"},
-      {R"([{"jifen":"1","type":"3true","desc":"http://127.0.0.1:1/a.png"}])", "3true"}};
+      {R"([{"jifen":"1","type":"3true","desc":"http://127.0.0.1:1/a.png"}])", "3true"},
+      {R"([{"jifen":"1","type":"4tfff","desc":"http://127.0.0.1:1/a.png","url":"u"}])", "4tfff"}};
   for (const auto& [listing, code] : kCases) {
     SCOPED_TRACE(listing);
     Launch(listing);
