@@ -211,7 +211,10 @@ Object& AddPlateTag(const Seat& seat, std::string name) {
 
 Object& AddTurnMarker(const Seat& seat) {
   Object& marker = Hidden(AddGroup(seat.overhead, "TurnMarker", Sized(208, 46)));
-  AddPanel(marker, "Ring", Fill(-7), Art("focus"), palette::kGold);
+  // The ring frames the name plate, so it goes with the plate: at the end no empty frame stays over the
+  // winner.
+  Object& ring = AddPanel(marker, "Ring", Fill(-7), Art("focus"), palette::kGold);
+  ShowIf(ring, [&plate = seat.plate] { return plate.active(); });
   AddPicture(marker, "Arrow", At(anchor::kTop, {0, 34}, Vec2(40)), Art("turn_marker"))
       .object()
       .Add<Pulse>(0, 4, 0.9f);

@@ -2,8 +2,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/draw_list.h"
+#include "engine/ui/widget.h"
 #include "game/frontend/progression/database_manager.h"
 #include "game/table/char_controller.h"
+#include "game/tables/card/dovav_game_play.h"
 #include "match.h"
 #include "support/player_input.h"
 
@@ -125,10 +127,19 @@ TEST(TableFrameworkTest, APlateShowsTheLevelAndElevenCharactersAndHidesOverTheOw
   EXPECT_THAT(support::ShownTexts(m.host()), testing::Contains("\uFFFC<sprite=3>X"))
       << "the emblem, then a typed tag as typed";
 
+  // The turn marker's ring frames the plate, and goes with it.
+  const auto ring = [&](int player) {
+    Object& marker = *m.SeatOf<DovavGamePlay>(player).KartKafaSprite;
+    marker.SetActive(true);
+    return !engine::IsHidden(*marker.Child(0));
+  };
+  EXPECT_TRUE(ring(2));
   m.stats(2).Winner = true;
   m.Step();
   EXPECT_FALSE(plate(2));
   EXPECT_TRUE(plate(1));
+  EXPECT_FALSE(ring(2)) << "no empty ring over the winner";
+  EXPECT_TRUE(ring(1));
 }
 
 TEST(TableFrameworkTest, AtTheEndOnlyTheWinnersPlateGoesAndTheOthersStayUntilTheLobby) {
