@@ -38,7 +38,7 @@ PEEK = {
     "head": (24, 0, 5),
     # From above the right shoulder, along the arm on the cup, which then keeps to the foot of the picture
     # rather than crossing it.
-    "eye": eye((-0.10, 1.52, -0.08), 38, -4),
+    "eye": eye((0.04, 1.62, -0.10), 44, -4),
 }
 SHOWN = {**COVERED, "cup": placed((-0.20, rig.TABLE_TOP, 0.40), yaw=-6), "torso": (1, -4, 0), "head": (6, 0, 0)}
 

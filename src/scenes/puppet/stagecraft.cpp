@@ -22,10 +22,9 @@ OwnView::Arm OwnView::MakeArm(const Object& root, const std::string& side) const
   const Vec3 toWrist = forearm.Require("Hand" + side).localPosition();
   const Quat straighten(glm::normalize(toElbow), glm::normalize(toWrist));
 
-  // Drawn out along the forearm's axis, so that not even a pointing arm shows its shoulder.
-  Object& stretch = forearm.CreateChild("Stretch");
-  stretch.SetLocalScale({1, 1, 1.8F});
-  Object& standIn = stretch.CreateChild("StraightUpperArm");
+  // At its own length: the poses and the seat's camera keep the shoulder end below the picture, and a sleeve
+  // drawn out any further reads as an oversized plain tube.
+  Object& standIn = forearm.CreateChild("StraightUpperArm");
   standIn.SetLocalRotation(straighten);
   standIn.SetLocalPosition(straighten * -toElbow);
 
