@@ -36,9 +36,9 @@ PEEK = {
     "torso": (11, 0, 0),
     "hunch": 8,
     "head": (24, 0, 5),
-    # From above the right shoulder, along the arm on the cup, which then keeps to the foot of the picture
-    # rather than crossing it.
-    "eye": eye((0.04, 1.62, -0.10), 44, -4),
+    # From high over the middle of the body: both forearms come in from the foot of the picture, and the ends of
+    # the upper arms, which carry on straight from them in the own view, stay below it.
+    "eye": eye((0.06, 1.58, -0.02), 42, 2),
 }
 SHOWN = {**COVERED, "cup": placed((-0.20, rig.TABLE_TOP, 0.40), yaw=-6), "torso": (1, -4, 0), "head": (6, 0, 0)}
 

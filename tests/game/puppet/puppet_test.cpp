@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
 #include "support/test_engine.h"
 
 namespace quibbet::scenes {
@@ -101,6 +102,29 @@ TEST_F(PuppetTest, OnlyTheOwnEyeSeesUnderTheCupAndPastTheTorso) {
   Set("Show", true);
   Play(0.1);
   EXPECT_TRUE(Drawn(*puppet.dice[0]));
+}
+
+// The own upper arms carry on from the forearms at their own length; looking under the cup, the view is
+// framed so that their shoulder ends stay below the picture at every window shape.
+TEST_F(PuppetTest, TheOwnArmsKeepTheirLengthAndTheirShouldersOutOfTheOwnView) {
+  Seat(PuppetRole::Dice);
+  auto& camera = puppet.eye->CreateChild("Camera").Add<Camera>();
+  camera.fieldOfView = 58;
+  Set("Look", true);
+  Play(1.5);
+  for (const char* side : {"L", "R"}) {
+    const Object& forearm = puppet.root->Require(std::string("Forearm") + side);
+    const Object& shoulder = forearm.Require("StraightUpperArm");
+    const float length = glm::distance(puppet.root->Require(std::string("UpperArm") + side).worldPosition(),
+                                       forearm.worldPosition());
+    EXPECT_NEAR(glm::distance(shoulder.worldPosition(), forearm.worldPosition()), length, 1e-3F) << side;
+    for (const Resolution window : {Resolution{1280, 720}, Resolution{1024, 768}, Resolution{2400, 1080}}) {
+      game.Service<Screen>().window = window;
+      const std::optional<Vec2> seen = camera.WorldToScreen(shoulder.worldPosition());
+      EXPECT_TRUE(!seen || seen->y > static_cast<float>(window.height))
+          << side << " at " << window.width << "x" << window.height << ": " << seen->y;
+    }
+  }
 }
 
 TEST_F(PuppetTest, BottleTakenByTheRulesIsStillDrunk) {
