@@ -10,9 +10,9 @@ from clips.timeline import Clip, bounce, coast, fall, snap
 #: brow, just clear of it and nearly level from the right, so that no head or wig swallows the muzzle and the
 #: revolver stays out of its own face.
 GUN_AT_TEMPLE = placed((-0.138, 1.372, 0.046), -10, 100, -8) @ placed((0, -0.088, -0.225))
-#: Close behind the own head, on the line that the barrel points along once the head bows: the revolver that comes in
-#: from the right turns its muzzle on the viewer, not on anyone across the table.
-EYE_AT_GUNPOINT = eye((0.12, 1.46, -0.11), 10, -18, 0)
+#: Just above and behind the own head, looking down to the right past the shoulder: the own arm brings the revolver up
+#: from the bottom edge with its muzzle on the viewer, against the floor and the neighbour's lap rather than a face.
+EYE_AT_GUNPOINT = eye((0.08, 1.57, -0.07), 32, -34, 0)
 
 #: Back beside the stool, clear of the table's edge.
 _LEFT_HANGING = hand((0.33, 0.46, -0.05), (0, -1, 0.1), (-0.8, 0, -0.6))
