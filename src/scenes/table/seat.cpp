@@ -39,6 +39,35 @@ class KeepInView : public Widget {
   }
 };
 
+// A spectator's camera sits close behind some seats, where a plate a head's height up would rise far up the
+// picture and float beside a puppet beyond. So the plate comes straight down the picture to a short way above
+// the eyes, which for a head that near is on the head itself, still its own.
+Vec3 OverOwnHead(const Object& plate, const Object& eye) {
+  constexpr Vec3 kOverHead{0, -0.02f, 0.06f};
+  constexpr float kMostAboveEyes = 165;  // in the plates' own units, which keep their size on screen
+  const Camera* camera = Camera::Main(plate.engine());
+  const Object* marker = plate.parent();
+  if (camera == nullptr || marker == nullptr) {
+    return kOverHead;
+  }
+  const Vec3 over = marker->worldMatrix() * Vec4(kOverHead, 1);
+  const std::optional<Vec2> from = camera->WorldToScreen(eye.worldPosition());
+  const std::optional<Vec2> to = camera->WorldToScreen(over);
+  const Resolution window = plate.engine().Service<Screen>().window;
+  const float scale = std::min(static_cast<float>(window.width) / Canvas::kReferenceSize.x,
+                               static_cast<float>(window.height) / Canvas::kReferenceSize.y);
+  const float lower = from && to ? from->y - kMostAboveEyes * scale - to->y : 0;  // in pixels, down
+  if (lower <= 0) {
+    return kOverHead;
+  }
+  // Down the picture at the same depth, so that the plate keeps its place across.
+  const Mat4 toClip = camera->ProjectionMatrix() * camera->ViewMatrix();
+  Vec4 clip = toClip * Vec4(over, 1);
+  clip.y -= 2 * lower / (camera->viewport.height * static_cast<float>(window.height)) * clip.w;
+  const Vec4 there = glm::inverse(toClip) * clip;
+  return glm::inverse(marker->worldMatrix()) * Vec4(Vec3(there) / there.w, 1);
+}
+
 // A prop at a bot's head is placed for a head that faces ahead, so the bot's glances wait while one is there:
 // else the revolver would stay at the temple that the head has turned away from.
 void HoldTheHeadForProps(const Puppet& puppet, const PlayerStats& stats) {
@@ -159,8 +188,8 @@ Seat BuildSeat(Object& root, int skin, PuppetRole role) {
   const Puppet puppet = BuildPuppet(root, skin, role);
   Object& overhead = AddWorldCanvas(*puppet.plate, "Overhead", {0, 0, 0});
   // From a seat a plate reads best pulled in over the table; a spectator would see it over another's face.
-  PoseWhenDrawn(overhead, [](Object& self) {
-    self.SetLocalPosition(IsSpectating() ? Vec3(0, -0.02f, 0.06f) : Vec3(0, -0.05f, 0.26f));
+  PoseWhenDrawn(overhead, [eye = puppet.eye](Object& self) {
+    self.SetLocalPosition(IsSpectating() ? OverOwnHead(self, *eye) : Vec3(0, -0.05f, 0.26f));
   });
   overhead.Add<KeepInView>();
   return {root, puppet, stats, {skin}, speech, overhead, AddNamePlate(overhead, stats)};
