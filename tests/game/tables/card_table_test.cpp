@@ -1,4 +1,3 @@
-#include <set>
 
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
@@ -488,22 +487,7 @@ TEST(CardTableTest, ABotsWaitingThrowIsHeldBackWhileTheAutomaticCallIsPending) {
 // A bot's head move blends in over a quarter of the length of the move that it cuts short.
 TEST(CardTableTest, ABotsHeadMovesBlendOverAQuarterOfTheMoveTheyLeave) {
   CardMatch m;
-  const Animator& head = *m.seat(1).HeadPivot->Get<Animator>();
-  const AnimatorController::Layer& moves = head.controller()->layers().front();
-  const auto lengthOf = [&moves](std::string_view state) {
-    return moves.states.at(moves.FindState(state).value()).duration();
-  };
-  std::set<float> lengthsLeft;
-  std::string left(head.CurrentState());
-  for (int frame = 0; frame < 3600 && lengthsLeft.size() < 2; ++frame) {
-    m.Step();
-    if (head.CurrentState() != left) {
-      EXPECT_NEAR(head.FadeLeft(), lengthOf(left) / 4, 0.02) << left << " to " << head.CurrentState();
-      lengthsLeft.insert(lengthOf(left));
-      left = head.CurrentState();
-    }
-  }
-  EXPECT_EQ(lengthsLeft.size(), 2U) << "moves of two lengths were left";
+  m.ExpectHeadBlends(1, [](float lengthLeft) { return lengthLeft / 4; });
 }
 
 TEST(CardTableTest, TheServerDropsWhatNoFairOwnerSends) {

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <limits>
 #include <ranges>
-#include <set>
 
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
@@ -361,22 +360,7 @@ TEST(DiceTableTest, TheButtonsThatACallHidesTakeNoFinger) {
 // At the dice table a bot's head move blends in over a quarter second, whatever the move that it cuts short.
 TEST(DiceTableTest, ABotsHeadMovesBlendOverAQuarterSecond) {
   DiceMatch m;
-  const Animator& head = *m.seat(1).HeadPivot->Get<Animator>();
-  const AnimatorController::Layer& moves = head.controller()->layers().front();
-  const auto lengthOf = [&moves](std::string_view state) {
-    return moves.states.at(moves.FindState(state).value()).duration();
-  };
-  std::set<float> lengthsLeft;
-  std::string left(head.CurrentState());
-  for (int frame = 0; frame < 3600 && lengthsLeft.size() < 2; ++frame) {
-    m.Step();
-    if (head.CurrentState() != left) {
-      EXPECT_NEAR(head.FadeLeft(), 0.25f, 0.02) << left << " to " << head.CurrentState();
-      lengthsLeft.insert(lengthOf(left));
-      left = head.CurrentState();
-    }
-  }
-  EXPECT_EQ(lengthsLeft.size(), 2U) << "moves of two lengths were left";
+  m.ExpectHeadBlends(1, [](float) { return 0.25f; });
 }
 
 TEST(DiceTableTest, TheServerDropsWhatNoFairOwnerSends) {

@@ -1,11 +1,14 @@
 #include "match.h"
 
 #include <ranges>
+#include <set>
 
+#include "engine/anim/animator.h"
 #include "game/session/custom_network_manager.h"
 #include "game/session/lobby_controller.h"
 #include "game/session/player_object_controller.h"
 #include "game/session/scene_names.h"
+#include "game/table/char_controller.h"
 #include "scenes/game_setup.h"
 
 namespace quibbet {
@@ -134,6 +137,25 @@ void Match::Leave(int player) {
 
 int Match::TakeWarnings() {
   return static_cast<int>(std::exchange(host().warnings, {}).size());
+}
+
+void Match::ExpectHeadBlends(int player, const std::function<float(float)>& fadeFor) {
+  const Animator& head = *SeatOf<CharController>(player).HeadPivot->Get<Animator>();
+  const AnimatorController::Layer& moves = head.controller()->layers().front();
+  const auto lengthOf = [&moves](std::string_view state) {
+    return moves.states.at(moves.FindState(state).value()).duration();
+  };
+  std::set<float> lengthsLeft;
+  std::string left(head.CurrentState());
+  for (int frame = 0; frame < 3600 && lengthsLeft.size() < 2; ++frame) {
+    Step();
+    if (head.CurrentState() != left) {
+      EXPECT_NEAR(head.FadeLeft(), fadeFor(lengthOf(left)), 0.02) << left << " to " << head.CurrentState();
+      lengthsLeft.insert(lengthOf(left));
+      left = head.CurrentState();
+    }
+  }
+  EXPECT_EQ(lengthsLeft.size(), 2U) << "moves of two lengths were left";
 }
 
 }  // namespace quibbet

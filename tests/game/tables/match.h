@@ -70,6 +70,10 @@ class Match {
   /// Steps until all are reached, and expects each in exactly its frame, counted from this one.
   void ExpectSchedule(std::vector<Moment> moments);
 
+  /// Steps until a bot's head has left moves of two lengths, and expects each next move to blend in over
+  /// `fadeFor` the length of the move that it left.
+  void ExpectHeadBlends(int player, const std::function<float(float)>& fadeFor);
+
   /// Taps each button, and ends with the frame in which the game sees the last.
   void Press(int player, std::initializer_list<std::string_view> buttons);
   void Leave(int player);
