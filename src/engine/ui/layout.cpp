@@ -134,7 +134,7 @@ float DistanceFromCamera(const Canvas& canvas) {
 std::optional<Frame> CanvasFrame(const Canvas& canvas) {
   const Resolution pixels = canvas.engine().Service<Screen>().window;
   const Vec2 window = glm::max(Vec2(pixels.width, pixels.height), 1.0f);
-  float scale = std::min(window.x / Canvas::kReferenceSize.x, window.y / Canvas::kReferenceSize.y);
+  float scale = CanvasScale(pixels);
   const auto* world = dynamic_cast<const WorldCanvas*>(&canvas);
   if (world == nullptr) {
     return RootFrame(window / scale, {0, window.y}, scale);
@@ -152,6 +152,11 @@ std::optional<Frame> CanvasFrame(const Canvas& canvas) {
 }
 
 }  // namespace
+
+float CanvasScale(Resolution window) {
+  const Vec2 pixels = glm::max(Vec2(window.width, window.height), 1.0f);
+  return std::min(pixels.x / Canvas::kReferenceSize.x, pixels.y / Canvas::kReferenceSize.y);
+}
 
 bool Frame::Contains(Vec2 pixel) const {
   const Vec2 point = FromScreen(pixel);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/screen.h"
 #include "engine/scene/object.h"
 
 // Works out where the objects of a canvas lie. Nothing is kept, so nothing can be out of date.
@@ -36,6 +37,9 @@ struct Frame {
   /// A rectangle of the same space, with its bottom left at `corner`.
   Frame Part(Vec2 corner, Vec2 partSize) const;
 };
+
+/// Window pixels to a canvas unit on a screen canvas: the reference size, scaled to fit the window.
+float CanvasScale(Resolution window);
 
 /// Where an object lies now. None when it is on no canvas, or on one that is behind the camera.
 std::optional<Frame> FrameOf(const Object& object);

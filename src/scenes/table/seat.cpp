@@ -54,9 +54,8 @@ Vec3 OverOwnHead(const Object& plate, const Object& eye) {
   const std::optional<Vec2> from = camera->WorldToScreen(eye.worldPosition());
   const std::optional<Vec2> to = camera->WorldToScreen(over);
   const Resolution window = plate.engine().Service<Screen>().window;
-  const float scale = std::min(static_cast<float>(window.width) / Canvas::kReferenceSize.x,
-                               static_cast<float>(window.height) / Canvas::kReferenceSize.y);
-  const float lower = from && to ? from->y - kMostAboveEyes * scale - to->y : 0;  // in pixels, down
+  const float lower =
+      from && to ? from->y - kMostAboveEyes * CanvasScale(window) - to->y : 0;  // in pixels, down
   if (lower <= 0) {
     return kOverHead;
   }
