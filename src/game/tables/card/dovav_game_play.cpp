@@ -104,4 +104,9 @@ bool DovavGamePlay::TakeLine(const std::vector<AudioClipRef>& lines, int clip) {
   return line != nullptr;
 }
 
+Routine DovavGamePlay::SayAfter(float seconds) {
+  co_await Seconds{seconds};
+  voicesource->Play();
+}
+
 }  // namespace quibbet

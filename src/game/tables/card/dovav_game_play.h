@@ -89,6 +89,8 @@ class DovavGamePlay : public BluffSeat {
   void SetLooking(bool look);
   /// Gives the voice one of `lines` to say. False when there is no such line.
   bool TakeLine(const std::vector<AudioClipRef>& lines, int clip);
+  /// Has the voice say what it was given, after a pause.
+  Routine SayAfter(float seconds);
 
   // dovav_game_play_hand.cpp
   void OnRandomCards(int card1, int card2, int card3, int card4, int card5);

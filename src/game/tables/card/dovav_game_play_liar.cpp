@@ -104,8 +104,7 @@ void DovavGamePlay::OnRemark(int clip) {
 }
 
 Routine DovavGamePlay::WaitforThreeCardsPlayUI() {
-  co_await Seconds{kRemarkDelay};
-  voicesource->Play();
+  return SayAfter(kRemarkDelay);
 }
 
 }  // namespace quibbet

@@ -114,8 +114,7 @@ void DovavGamePlay::OnDreadLine(int clip) {
 }
 
 Routine DovavGamePlay::WaitforSes() {
-  co_await Seconds{kDreadLineAt};
-  voicesource->Play();
+  return SayAfter(kDreadLineAt);
 }
 
 void DovavGamePlay::waitforsfxeffect() {
@@ -132,8 +131,7 @@ void DovavGamePlay::OnReliefLine(int clip) {
 }
 
 Routine DovavGamePlay::WaitforSesEmpty() {
-  co_await Seconds{kReliefLineAfter};
-  voicesource->Play();
+  return SayAfter(kReliefLineAfter);
 }
 
 }  // namespace quibbet
