@@ -83,6 +83,16 @@ class Banner : public testing::Test {
   bool IsCached() {
     return game->Await([&] { return CachedFiles().size() == 1 && !CachedFiles()[0].ends_with(".tmp"); });
   }
+  // Once the held request for `path` has come, leaves the scene, then lets its answer through and waits past
+  // it.
+  void LeaveTheSceneBeforeTheAnswerTo(const std::string& path) {
+    ASSERT_TRUE(game->Await([&] { return server.Requests(path) == 1; }));
+    game->scenes().LoadNow("Empty");
+    server.Hold(false);
+    const WebRequest later(*game, server.Url(path), 1000);
+    ASSERT_TRUE(game->Await([&] { return later.done(); }));
+    game->StepSeconds(2);
+  }
   static ExamplePelta& edition() { return *ExamplePelta::Instance(); }
 
   support::TempDir data;
@@ -245,12 +255,7 @@ TEST_F(Banner, DiscardsAnAnswerThatComesAfterItsSceneHasGone) {
   server.Serve(kListingPath, ListingOf(""));
   server.Hold(true);
   Launch();
-  ASSERT_TRUE(game->Await([&] { return server.Requests(kListingPath) == 1; }));
-  game->scenes().LoadNow("Empty");
-  server.Hold(false);
-  const WebRequest later(*game, server.Url(kListingPath), 1000);
-  ASSERT_TRUE(game->Await([&] { return later.done(); }));
-  game->StepSeconds(2);
+  ASSERT_NO_FATAL_FAILURE(LeaveTheSceneBeforeTheAnswerTo(kListingPath));
   EXPECT_EQ(edition().urlJsonString, "xdsd");
 }
 
@@ -280,12 +285,7 @@ TEST_F(Banner, DiscardsAPictureThatComesAfterItsSceneHasGone) {
     Launch(ListingOf(server.Url(path)));
     server.Hold(true);
     game->StepSeconds(1.1);
-    ASSERT_TRUE(game->Await([&] { return server.Requests(path) == 1; }));
-    game->scenes().LoadNow("Empty");
-    server.Hold(false);
-    const WebRequest later(*game, server.Url(path), 1000);
-    ASSERT_TRUE(game->Await([&] { return later.done(); }));
-    game->StepSeconds(2);
+    ASSERT_NO_FATAL_FAILURE(LeaveTheSceneBeforeTheAnswerTo(path));
     EXPECT_THAT(CachedFiles(), IsEmpty());
 
     // Nor is it kept in memory: the banner of the next scene asks for it again.
