@@ -48,12 +48,11 @@ FaceRow AddFaceRow(const Seat& seat, std::string name) {
 void DimUncounted(const FaceRow& row, DiceGamePlay& player) {
   static constexpr Color kShaded{0.6f, 0.58f, 0.56f};
   for (int i = 0; i < kDicePerSeat; ++i) {
-    ShowIf(row.faces[i]->object(), [&player, face = row.faces[i], die = player.dicerenders[i]] {
+    RestyleWhenDrawn(row.faces[i]->object(), [&player, face = row.faces[i], die = player.dicerenders[i]] {
       const Manager* manager = Manager::Instance();
       const bool counted = !player.playerStats->Show || manager == nullptr || !manager->DiceGame ||
                            die->Face == manager->DiceGame->LastDice;
       face->color = counted ? Color() : kShaded;
-      return true;
     });
   }
 }

@@ -51,7 +51,7 @@ void AddTurnBanner(Object& hud, Manager& manager) {
   manager.DiceGame->TurnNameText = name;
   // The referee's own word for "your" is Chinese in every language, so on the own turn the caption leads.
   // The banner stays between turns with the seat that is to move next, and then says nothing of thinking.
-  ShowIf(banner, [&manager, &name, &caption] {
+  RestyleWhenDrawn(banner, [&manager, &name, &caption] {
     const bool own = IsLocalTurn(manager);
     caption.SetText(own                       ? Words(strings::kYourBid)
                     : manager.AnyoneHasTurn() ? Words(strings::kIsThinking)
@@ -59,7 +59,6 @@ void AddTurnBanner(Object& hud, Manager& manager) {
     caption.style.color = own ? name.style.color : palette::kMuted;
     caption.style.size = own ? 32 : 21;
     name.style.size = own ? 21 : 30;
-    return true;
   });
 }
 

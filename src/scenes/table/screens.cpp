@@ -29,9 +29,8 @@ void AddCountdown(const Table& table) {
   Object& disc = Hidden(AddPanel(gap, "Countdown", Sized(88, 88), Art("round_secondary")));
   disc.Add<Entrance>(Entrance::kPop);
   Text& seconds = AddLabel(disc, "Seconds", Fill({8, 6, 8, 10}), "", Strong(42).Outlined().OneLine());
-  ShowIf(disc, [&manager, &seconds] {
+  RestyleWhenDrawn(disc, [&manager, &seconds] {
     seconds.style.color = manager.CountDown < kUrgentBelow ? palette::kAlarm : palette::kIvory;
-    return true;
   });
   manager.CountDownText = seconds;
   manager.CountDownTick = AddSound(seconds.object(), "sfx/tick");

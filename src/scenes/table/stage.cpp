@@ -24,6 +24,16 @@ class Opacity : public Widget {
   double since_ = 0;
 };
 
+class Restyle : public Widget {
+ public:
+  explicit Restyle(std::function<void()> restyle) : restyle_(std::move(restyle)) {}
+
+ private:
+  void Present(Presentation&) override { restyle_(); }
+
+  std::function<void()> restyle_;
+};
+
 class Cover : public Widget {
  public:
   Cover(std::function<bool()> needed, float fade) : needed_(std::move(needed)), fade_(fade) {}
@@ -72,16 +82,18 @@ void ShowIf(Object& object, std::function<bool()> update) {
   object.Add<Opacity>([update = std::move(update)](float) { return update() ? 1.0f : 0.0f; });
 }
 
+void RestyleWhenDrawn(Object& object, std::function<void()> restyle) {
+  object.Add<Restyle>(std::move(restyle));
+}
+
 void DimUnless(Object& object, std::function<bool()> usable) {
   object.Add<Opacity>([usable = std::move(usable)](float) { return usable() ? 1 : 0.5f; });
 }
 
 void GreyUnless(Selectable& control, std::function<bool()> usable) {
   static constexpr Color kGreyed{0.36f, 0.4f, 0.42f};
-  ShowIf(control.object(), [&control, usable] {
-    control.target->color = usable() ? Color() : kGreyed;
-    return true;
-  });
+  RestyleWhenDrawn(control.object(),
+                   [&control, usable] { control.target->color = usable() ? Color() : kGreyed; });
   for (Object* part : control.object().children()) {
     DimUnless(*part, usable);
   }

@@ -20,6 +20,10 @@ inline constexpr float kTableTop = 0.78f;
 /// a display until someone points or presses a key.
 void ShowIf(Object& object, std::function<bool()> update);
 
+/// Runs `restyle` whenever the object of a canvas is about to be drawn: for a colour, size or wording that
+/// follows the match while the object itself always shows.
+void RestyleWhenDrawn(Object& object, std::function<void()> restyle);
+
 /// Greys a control out while `usable` is false. It stays solid, since the scene behind it is busy.
 void GreyUnless(Selectable& control, std::function<bool()> usable);
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/layout.h"
 #include "game/tables/dice/dice_game_play.h"
 #include "match.h"
@@ -148,6 +149,14 @@ TEST(DiceTableTest, TheHudFollowsTheBidAndTheCall) {
   EXPECT_TRUE(m.TurnHolders().empty() && Shown(turn)) << "before the first turn";
   m.Open(0);
   EXPECT_TRUE(!Shown(bid) && Shown(turn));
+  const auto caption = [&](int player) {  // as drawn on that player's peer; its gap, as it moves, hides once
+    m.PeerOf(player).MakeCurrent();
+    BuildDrawList(m.PeerOf(player));
+    BuildDrawList(m.PeerOf(player));
+    return PanelOf(m.referee(player).TurnNameText).Require("Caption").Get<Text>()->text();
+  };
+  EXPECT_EQ(caption(0), "Your turn");
+  EXPECT_EQ(caption(1), "is thinking…");
   m.Place(0, {2, 4});
   EXPECT_TRUE(Shown(bid) && Shown(turn));
   m.Call(1);
@@ -207,7 +216,8 @@ TEST(DiceTableTest, AnotherPeerSeesTheDiceTheTallyAndTheBottles) {
 // At the reveal, a seat's row of faces stands just above its dice on the screen: over them it would hide what
 // it reads, and far from them it would not seem to belong to them. Peer 1 sees its own row and the other
 // seat's.
-TEST(DiceTableTest, EachRowOfFacesStandsJustAboveTheDiceThatItReads) {
+// The faces that the bid does not count are shaded, not faded, as they are drawn.
+TEST(DiceTableTest, EachRowOfFacesStandsJustAboveTheDiceThatItReadsAndShadesThoseNotCounted) {
   DiceMatch m({.humans = 2});
   m.Open(0);
   m.Place(0, {2, 4});
@@ -219,6 +229,7 @@ TEST(DiceTableTest, EachRowOfFacesStandsJustAboveTheDiceThatItReads) {
   m.Settle();
   Engine& viewer = m.PeerOf(1);
   ApplyPoses(viewer);
+  BuildDrawList(viewer);
   const Camera& camera = *Camera::Main(viewer);
   constexpr float kHalfDie = 0.023f;
   constexpr float kNear = 60;  // pixels, in a window of 1280 by 720
@@ -238,6 +249,13 @@ TEST(DiceTableTest, EachRowOfFacesStandsJustAboveTheDiceThatItReads) {
     }
     EXPECT_LT(rowAt, topOfDice) << "player " << player;
     EXPECT_GT(rowAt, topOfDice - kNear) << "player " << player;
+    if (&row == seat.ZarText.Get()) {
+      for (const Handle<Dice>& die : seat.dicerenders) {
+        const Color shade = die->dice->color;
+        EXPECT_EQ(shade == Color(), die->Face == 4) << "player " << player << ", a " << die->Face;
+        EXPECT_EQ(shade.a, 1) << "player " << player << ", a " << die->Face;
+      }
+    }
   }
 }
 
