@@ -33,12 +33,16 @@ PEEK = {
     "cup": _tilted_cup(53),
     "left": hand((0.145, 0.84, 0.35), (-0.1, 0.05, 1), (-1, -0.12, 0)),
     "left_fingers": hands.RESTING * 0.5,
+    # The right hand tips the cup up by its near side, so that it is low in the own view and its forearm soon
+    # leaves the picture, rather than reaching over the cup and lying across it.
+    "on_cup": 0,
+    "right": hand((-0.13, 0.89, 0.49), (0.25, 0.2, 0.95), (0.9, -0.3, 0.1)),
     "torso": (11, 0, 0),
     "hunch": 8,
     "head": (24, 0, 5),
-    # From high over the middle of the body: both forearms come in from the foot of the picture, and the ends of
-    # the upper arms, which carry on straight from them in the own view, stay below it.
-    "eye": eye((0.06, 1.58, -0.02), 42, 2),
+    # From over the middle of the body: both forearms come in from the foot of the picture, and the ends of the
+    # upper arms, which carry on straight from them in the own view, stay below it.
+    "eye": eye((0.0, 1.50, 0.02), 36, 0),
 }
 SHOWN = {**COVERED, "cup": placed((-0.20, rig.TABLE_TOP, 0.40), yaw=-6), "torso": (1, -4, 0), "head": (6, 0, 0)}
 

@@ -115,15 +115,17 @@ GUN_SHOWN = placed((-0.17, 0.99, 0.40), -20, 72, -16)
 def load(clip, start):
     """With the revolver at GUN_SHOWN: a round from the pocket is pressed home, and the cylinder spun. Takes 2.2 s."""
     pocket = hand((0.27, 0.89, 0.08), (-0.5, -0.5, 0.6), (-0.7, -0.3, -0.6))
-    # Both keep the fingers on the revolver's near side, clear of its frame and barrel.
-    chamber = hand((0.027, 1.007, 0.248), (-0.5, 0.62, 0.6), (-0.3, -0.75, 0.6))
-    wiping = hand((0.002, 1.092, 0.273), (-0.6, 0.45, 0.65), (-0.2, -0.75, 0.6))
+    # The pinch closes on the cylinder's near side by the recoil shield, where the round goes in, with the thumb
+    # and finger just clear of it; the wipe that spins it keeps the same place on the revolver.
+    chamber = hand((-0.059, 1.029, 0.247), (-0.27, 0.57, 0.78), (-0.12, -0.82, 0.56))
+    wiping = hand((-0.072, 1.112, 0.286), (-0.36, 0.4, 0.85), (0.03, -0.9, 0.43))
     clip.to(start - 0.4, start, left=pocket, left_fingers=hands.PINCHING)
     clip.arc(start - 0.45, start + 0.2, left=(0, 0.08, 0))
     clip.to(start + 0.1, start + 0.6, left=chamber, head=(17, -6, -5))
     clip.arc(start + 0.1, start + 0.6, left=(0.03, 0.04, 0))
     clip.arc(start + 0.65, start + 0.95, left=(-0.022, -0.008, 0.012), gun=(-0.008, -0.008, 0.006))
     clip.to(start + 0.95, start + 1.2, left=wiping, left_fingers=hands.OPEN)
+    clip.arc(start + 0.95, start + 1.5, left=(0.04, 0, 0.04))  # the opening fingers brush the cylinder round
     clip.to(start + 1.2, start + 1.5, coast, left=hand((0.10, 0.92, 0.24), (-0.6, 0.1, 0.8), (0, -1, 0)))
     clip.to(start + 1.25, start + 2.3, coast, cylinder=1080)
     clip.to(start + 1.3, start + 1.7, head=(8, 10, 15))

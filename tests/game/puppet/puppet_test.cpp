@@ -1,5 +1,8 @@
 #include "scenes/puppet/puppet.h"
 
+#include <array>
+#include <cmath>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -124,6 +127,67 @@ TEST_F(PuppetTest, TheOwnArmsKeepTheirLengthAndTheirShouldersOutOfTheOwnView) {
       EXPECT_TRUE(!seen || seen->y > static_cast<float>(window.height))
           << side << " at " << window.width << "x" << window.height << ": " << seen->y;
     }
+  }
+}
+
+// Looking under the cup, the hand that tips it is low in the own view and its arm soon leaves the picture,
+// rather than lying across it, at every window shape.
+TEST_F(PuppetTest, TheHandUnderTheCupComesUpFromTheFootOfTheOwnView) {
+  Seat(PuppetRole::Dice);
+  auto& camera = puppet.eye->CreateChild("Camera").Add<Camera>();
+  camera.fieldOfView = 58;
+  Set("Look", true);
+  Play(1.5);
+  const Object& forearm = puppet.root->Require("ForearmR");
+  const std::array<Vec3, 3> arm = {puppet.root->Require("HandR").worldPosition(), forearm.worldPosition(),
+                                   forearm.Require("StraightUpperArm").worldPosition()};
+  for (const Resolution window : {Resolution{1280, 720}, Resolution{1024, 768}, Resolution{2400, 1080}}) {
+    game.Service<Screen>().window = window;
+    const auto inPicture = [&](Vec3 point) -> std::optional<Vec2> {
+      const std::optional<Vec2> seen = camera.WorldToScreen(point);
+      const bool inside = seen && seen->x >= 0 && seen->y >= 0 &&
+                          seen->x <= static_cast<float>(window.width) &&
+                          seen->y <= static_cast<float>(window.height);
+      return inside ? seen : std::nullopt;
+    };
+    float shown = 0;  // the length of arm in the picture
+    std::optional<Vec2> last;
+    for (std::size_t bone = 0; bone + 1 < arm.size(); ++bone) {
+      for (float t = 0; t <= 1; t += 0.02F) {
+        const std::optional<Vec2> seen = inPicture(glm::mix(arm[bone], arm[bone + 1], t));
+        shown += seen && last ? glm::distance(*seen, *last) : 0;
+        last = seen;
+      }
+    }
+    const auto height = static_cast<float>(window.height);
+    const std::optional<Vec2> wrist = inPicture(arm[0]);
+    ASSERT_TRUE(wrist) << window.width << "x" << window.height;
+    EXPECT_GT(wrist->y, 0.65F * height) << window.width << "x" << window.height;
+    EXPECT_LT(shown, 0.42F * height) << window.width << "x" << window.height;
+  }
+}
+
+// As the round goes in, the pinching thumb and finger are at the cylinder's side, neither short of it nor in
+// it.
+TEST_F(PuppetTest, TheLoadingFingersMeetTheCylinder) {
+  Seat(PuppetRole::Cards);
+  bool loaded = false;
+  puppet.cues->reached.Add([&](PuppetCue cue) { loaded = loaded || cue == PuppetCue::Load; });
+  Set("Reload", true);
+  for (int frame = 0; frame < 150 && !loaded; ++frame) {
+    Play(1.0 / 30);
+  }
+  ASSERT_TRUE(loaded);
+  const Object& cylinder = puppet.gun->Require("Cylinder");
+  // From the last joint to the tip, in the rest pose's axes, which are the model's.
+  const std::pair<const char*, Vec3> fingers[] = {{"Thumb2L", {-0.03F, 0, 0.03F}},
+                                                  {"Index2L", {0, 0, 0.05F}}};
+  for (const auto& [joint, toTip] : fingers) {
+    const Vec3 tip =
+        glm::inverse(cylinder.worldMatrix()) * Vec4(PointOf(puppet.root->Require(joint), toTip), 1);
+    const float outside = std::max(std::hypot(tip.x, tip.y) - 0.033F, std::abs(tip.z) - 0.031F);
+    EXPECT_GT(outside, -0.002F) << joint;
+    EXPECT_LT(outside, 0.012F) << joint;
   }
 }
 
