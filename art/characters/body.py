@@ -128,11 +128,44 @@ def neck(outfit):
     return lathe(profile, 8, plain(outfit.skin), joint="Neck", detail=0.6)
 
 
+def _gathered(paint, elbow, reach):
+    """A sleeve's paint, with its cloth bunched into creases that wander round the arm near the elbow, where
+    `elbow` is along its y. The own view looks down a forearm, so a sleeve without them reads as a pipe."""
+
+    def paint_gathered(canvas):
+        paint(canvas)
+        near = ramp(np.abs(canvas.y - elbow), reach, 0.15 * reach)
+        around = 2 * np.pi * canvas.u
+        wander = 0.6 * np.sin(2 * around + 0.2 * canvas.y) + 0.25 * np.sin(5 * around) + 1.2 * noise(canvas.p, 6)
+        fold = np.sin(np.pi * (np.abs(canvas.y - elbow) / 3.8 + wander))
+        cloth = near * (canvas.finish == CLOTH)
+        canvas.height += cloth * 1.4 * fold
+        canvas.colour *= 1 + (cloth * (0.24 * fold - 0.12))[:, None]
+
+    return paint_gathered
+
+
 def left_arm(outfit):
+    elbow = length(joint_position("ForearmL") - joint_position("UpperArmL"))
     return [
-        _limb(outfit.sleeve_cut, 10, outfit.sleeve, "UpperArmL", joint_position("ForearmL"), detail=0.85),
+        _limb(
+            outfit.sleeve_cut,
+            10,
+            _gathered(outfit.sleeve, elbow, 24),
+            "UpperArmL",
+            joint_position("ForearmL"),
+            detail=0.85,
+        ),
         _ball_joint("ForearmL", 4.3),
-        _limb(outfit.cuff_cut, 12, outfit.cuff, "ForearmL", joint_position("HandL"), CUFF_REACH, detail=1.2),
+        _limb(
+            outfit.cuff_cut,
+            12,
+            _gathered(outfit.cuff, 0, 20),
+            "ForearmL",
+            joint_position("HandL"),
+            CUFF_REACH,
+            detail=1.2,
+        ),
     ]
 
 
