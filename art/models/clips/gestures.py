@@ -3,7 +3,7 @@
 from clips import hands
 from clips.body import REST, eye
 from clips.hands import hand
-from clips.space import X, Y, mirrored, placed, shifted
+from clips.space import X, Y, mirrored, placed
 from clips.timeline import Clip, bounce, coast, fall, snap
 
 #: The revolver's muzzle on the right temple, for a `carried` pose: at the side of the skull rather than its
@@ -14,8 +14,10 @@ GUN_AT_TEMPLE = placed((-0.138, 1.372, 0.046), -10, 100, -8) @ placed((0, -0.088
 #: from the bottom edge with its muzzle on the viewer, against the floor and the neighbour's lap rather than a face.
 EYE_AT_GUNPOINT = eye((0.08, 1.57, -0.07), 32, -34, 0)
 
-#: Back beside the stool, clear of the table's edge.
-_LEFT_HANGING = hand((0.33, 0.46, -0.05), (0, -1, 0.1), (-0.8, 0, -0.6))
+#: Where a limp left hand comes to lie on the table, tipped a little onto its outer edge: just inside the rim,
+#: between the cup and the bottles, as the right lies clear of the revolver. On the top, the seat across the table
+#: still sees it, where an arm hanging by the stool would vanish behind the rim as if it went into the wood.
+_LEFT_LYING = hand((0.18, 0.85, 0.29), (-0.04, -0.14, 0.99), (-0.2, -0.98, 0))
 
 
 def pick(pose, *controls):
@@ -69,17 +71,13 @@ def cheer(name, pose):
 
 
 def collapse(clip, start):
-    """The strings are cut: the arms drop off the table, the back folds and the head hangs. Takes 2.6 s."""
-    clip.to(start, start + 0.3, left_fingers=hands.LIMP, right_fingers=hands.LIMP)
-    clip.to(start, start + 0.5, elbows=0)
+    """The strings are cut: the arms drop onto the table, the back folds and the head hangs. Takes 2.6 s."""
+    clip.to(start, start + 0.3, left_fingers=hands.SLACK, right_fingers=hands.SLACK)
     clip.to(start, start + 0.7, bounce, hunch=36, torso=(7, 6, -16), shrug=-13, knees=1)
     clip.to(start + 0.1, start + 0.7, fall, head=(52, 10, -32))
     clip.to(start, start + 1.1, bounce, eye=eye((0.10, 1.20, -0.08), 15, -3, -13))
-    for arm, hanging, delay in (("left", shifted(_LEFT_HANGING, x=0.07), 0.08), ("right", mirrored(_LEFT_HANGING), 0)):
-        begin, outward = start + delay, hanging[0, 3]
-        clip.to(begin, begin + 0.6, fall, **{arm: hanging})
-        clip.arc(begin, begin + 0.7, **{arm: (0.4 * outward, 0.02, -0.16)})
-        clip.swing(begin + 0.6, begin + 2.5, 2, dying=True, **{arm: (0, 0, -0.10)})
+    for arm, lying, delay in (("left", _LEFT_LYING, 0.08), ("right", mirrored(_LEFT_LYING), 0)):
+        clip.to(start + delay, start + delay + 0.55, bounce, **{arm: lying})
     clip.swing(start + 0.7, start + 2.4, 2, dying=True, head=(0, 0, -8))
 
 

@@ -1,8 +1,11 @@
 #include "scenes/puppet/puppet.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -41,6 +44,35 @@ class PuppetTest : public testing::Test {
   }
 
   static bool Drawn(const Object& object) { return object.GetInTree<MeshRenderer>().front()->live(); }
+
+  /// Where the skin puts each vertex of a mesh whose heaviest joint's name starts with one of `joints`.
+  static std::vector<Vec3> Skinned(const Object& meshObject, std::initializer_list<std::string_view> joints) {
+    const MeshRenderer& renderer = *meshObject.Get<MeshRenderer>();
+    const Mesh& mesh = *renderer.mesh();
+    std::vector<Mat4> moves;
+    std::vector<bool> chosen;
+    for (std::size_t bone = 0; bone < renderer.bones.size(); ++bone) {
+      moves.push_back(renderer.bones[bone]->worldMatrix() * mesh.inverseBindMatrices[bone]);
+      const std::string& name = renderer.bones[bone]->name();
+      chosen.push_back(
+          std::ranges::any_of(joints, [&](std::string_view start) { return name.starts_with(start); }));
+    }
+    std::vector<Vec3> points;
+    for (std::size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
+      const Vec4 weights = mesh.weights[vertex];
+      const glm::u8vec4 bones = mesh.joints[vertex];
+      int heaviest = 0;
+      Mat4 move(0);
+      for (int i = 0; i < 4; ++i) {
+        move += moves[bones[i]] * weights[i];
+        heaviest = weights[i] > weights[heaviest] ? i : heaviest;
+      }
+      if (chosen[bones[heaviest]]) {
+        points.emplace_back(move * Vec4(mesh.positions[vertex], 1));
+      }
+    }
+    return points;
+  }
 
   support::TestEngine game;
   Puppet puppet;
@@ -210,6 +242,58 @@ TEST_F(PuppetTest, BottleTakenByTheRulesIsStillDrunk) {
     Play(4);
     EXPECT_FALSE(Drawn(bottle));
     EXPECT_EQ(puppet.animator->CurrentState(), fatal ? "Dead" : "Idle");
+  }
+}
+
+constexpr Vec3 kTableCentre(0, 0.78F, 0.98F);
+
+// Whether a line of sight from `eye` to `point` passes through the table's top.
+bool TableHides(Vec3 eye, Vec3 point) {
+  if (point.y >= kTableCentre.y) {
+    return false;
+  }
+  const Vec3 crossing = glm::mix(eye, point, (eye.y - kTableCentre.y) / (eye.y - point.y));
+  return glm::distance(Vec2(crossing.x, crossing.z), Vec2(kTableCentre.x, kTableCentre.z)) < 0.72F;
+}
+
+// A puppet that dies lets its arms fall onto the table: no sleeve or hand sinks into the top or its rim, and
+// the hands end where every other seat sees them, rather than behind the rim as if they went into the wood.
+TEST_F(PuppetTest, TheDeadLetTheirArmsFallOntoTheTableAndNotThroughIt) {
+  constexpr float kRimRadius = 0.73F;
+  constexpr float kTouching = 0.01F;  // a resting fingertip may meet the top
+  for (const auto role : {PuppetRole::Cards, PuppetRole::Dice}) {
+    for (int skin = 0; skin < kPuppetSkins; ++skin) {
+      Seat(role, skin);
+      std::vector<Vec3> otherEyes;
+      for (const float degrees : {90.0F, 180.0F, 270.0F}) {
+        const Quat turn = glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0));
+        otherEyes.push_back(kTableCentre + turn * (puppet.eye->worldPosition() - kTableCentre));
+      }
+      Set("Roulet", role == PuppetRole::Cards);
+      Play(7);
+      Set("Roulet", false);
+      Set("Dead", true);
+      float deepest = 1;
+      for (int frame = 0; frame < 7 * 30; ++frame) {
+        Play(1.0 / 30);
+        std::vector<Vec3> arms =
+            Skinned(*puppet.bodyMesh, {"UpperArm", "Forearm", "Hand", "Thumb", "Index", "Middle", "Ring"});
+        std::ranges::copy(Skinned(*puppet.handMesh, {""}), std::back_inserter(arms));
+        for (const Vec3& point : arms) {
+          if (glm::distance(Vec2(point.x, point.z), Vec2(kTableCentre.x, kTableCentre.z)) < kRimRadius) {
+            deepest = std::min(deepest, point.y - kTableCentre.y);
+          }
+        }
+      }
+      const std::string what =
+          fmt::format("skin {} at the {} table", skin, role == PuppetRole::Cards ? "card" : "dice");
+      EXPECT_GT(deepest, -kTouching) << what;
+      for (const char* wrist : {"HandL", "HandR"}) {
+        const Vec3 at = puppet.root->Require(wrist).worldPosition();
+        EXPECT_FALSE(std::ranges::any_of(otherEyes, [&](Vec3 eye) { return TableHides(eye, at); }))
+            << what << ": " << wrist << " at " << at.y;
+      }
+    }
   }
 }
 
