@@ -19,6 +19,7 @@ constexpr float kCut = 0.04F;  // a fade for what must not be seen coming
 constexpr float kQuick = 0.12F;
 constexpr float kEasy = 0.3F;
 constexpr float kSlow = 0.5F;
+constexpr float kRise = 1.0F;  // the winner's arms go up slowly enough for the eye to follow them
 
 constexpr std::array<float, kPuppetSkins> kIdlePace = {0.93F, 1.0F, 1.21F, 0.8F, 1.11F, 0.86F};
 
@@ -76,7 +77,7 @@ void AddCallAndEndings(const Repertoire& clips, Layer& body, float deathFade) {
   clips.AddLoops(body, {"Winner"});
   clips.AddActions(body, {"CallLiar", "Dead"});
   body.FromAny("Dead").If("Dead").Fade(deathFade);
-  body.FromAny("Winner").If("Winner").Unless("Dead").Fade(kSlow);
+  body.FromAny("Winner").If("Winner").Unless("Dead").Fade(kRise);
   body.FromAny("CallLiar").If("CallLiar").Unless("Dead").Unless("Winner");
 }
 
@@ -169,7 +170,7 @@ void AddAiming(const Repertoire& clips, Layer& body) {
 void AddRouletteBody(const Repertoire& clips, Layer& body) {
   clips.AddLoops(body, {"Idle", "Winner"});
   clips.AddActions(body, {"Draw", "Reload", "Drop"});
-  body.FromAny("Winner").If("Winner").Fade(kSlow);
+  body.FromAny("Winner").If("Winner").Fade(kRise);
   body.From("Idle", "Draw").If("HaveGun").Fade(kQuick);
   body.From("Draw", "Reload").AtExit().If("Reloading");
   body.From("Reload", "Drop").Unless("HaveGun");

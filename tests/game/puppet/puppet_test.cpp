@@ -297,6 +297,33 @@ TEST_F(PuppetTest, TheDeadLetTheirArmsFallOntoTheTableAndNotThroughIt) {
   }
 }
 
+// The winner's arms rise into the cheer over a good part of a second: no frame in that second moves a hand or
+// the head further than a brisk movement would, at either table.
+TEST_F(PuppetTest, TheWinnerRaisesTheArmsWithoutAJump) {
+  constexpr float kMostInAFrame = 0.025F;
+  for (const auto role : {PuppetRole::Cards, PuppetRole::Dice}) {
+    Seat(role);
+    Set("HaveCard", true);
+    Play(1);
+    const std::array<Handle<Object>, 3> parts = {puppet.leftHandJoint, puppet.root->Require("HandR"),
+                                                 puppet.headJoint};
+    Set("Winner", true);
+    float fastest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      std::array<Vec3, 3> before{};
+      std::ranges::transform(parts, before.begin(),
+                             [](const Handle<Object>& part) { return part->worldPosition(); });
+      Play(support::TestEngine::kFrame);
+      for (std::size_t part = 0; part < parts.size(); ++part) {
+        fastest = std::max(fastest, glm::distance(parts[part]->worldPosition(), before[part]));
+      }
+    }
+    EXPECT_LT(fastest, kMostInAFrame)
+        << "at the " << (role == PuppetRole::Cards ? "card" : "dice") << " table";
+    EXPECT_GT(puppet.leftHandJoint->worldPosition().y, HeadCentre().y) << "the arms are up after a second";
+  }
+}
+
 TEST_F(PuppetTest, RouletteAimFindsTheSeatInEachDirection) {
   Seat(PuppetRole::Roulette);
   Set("HaveGun", true);
