@@ -318,7 +318,14 @@ def cloth(code, creases=(5, 9, 5)):
     return paint
 
 
-def collar(profile, sides, paint, dip=0.0, **options):
+def neck_weights(p):
+    """What lies close round the neck turns with it, and what lies out on the shoulders stays with the chest, so
+    that a bowed head takes its collar along rather than leaving it behind."""
+    neck = ramp(np.hypot(p[:, 0], p[:, 2]), 12, 6)
+    return {"Neck": neck, "Chest": 1 - neck}
+
+
+def collar(profile, sides, paint, dip=0.0, joint=neck_weights, **options):
     """Rings of (y, half width, half depth) round the neck. The front of the last one sinks by `dip`."""
     around, rings = turns(sides), []
     for share, (y, width, depth) in zip(np.linspace(0, 1, len(profile)), profile):
@@ -327,4 +334,4 @@ def collar(profile, sides, paint, dip=0.0, **options):
                 around, y - dip * share * np.cos(around) ** 2 * np.where(np.cos(around) > 0, 1, 0.4), width, depth, 0.4
             )
         )
-    return loft(rings, paint, **options)
+    return loft(rings, paint, joint=joint, **options)

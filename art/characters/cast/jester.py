@@ -141,7 +141,10 @@ def trimmings():
             bead(tip, 1.5, paint_bell, 5, 3),
         ]
         points += parts + [part.mirrored() for part in parts if x]
-    ruff = collar([(119.6, 4, 4), (119.4, 10, 10), (117, 11.2, 11), (115.4, 8, 8)], 14, paint_ruff, detail=0.7)
+    # Starched stiff, so it turns with the neck as one.
+    ruff = collar(
+        [(119.6, 4, 4), (119.4, 10, 10), (117, 11.2, 11), (115.4, 8, 8)], 14, paint_ruff, joint="Neck", detail=0.7
+    )
     return [*points, ruff, *(stud(OUTFIT.torso.front(0, y), 2, plain(RED), 7) for y in (82, 90))]
 
 
