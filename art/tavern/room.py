@@ -329,7 +329,10 @@ def seats_and_views(b):
                 props.stool(b, 1.1, 16)
                 b.place(f"Seat{seat}")
             b.camera(f"Winner{seat}", (0, 1.42, -0.6), (0, 1.31, SEAT_DISTANCE))
-            b.camera(f"Spectator{seat}", (1.25, 2.55, 1.25), (0, 0.95, 0))
+            # High in the corner between two seats and well back from them, so that the two near puppets sit
+            # inside the picture and clear of its corners, and the table shows between them; just under the
+            # beams, which a higher eye would see edge-on at the top of a narrow window.
+            b.camera(f"Spectator{seat}", (1.7, 2.72, 1.7), (0, 0.8, 0))
     b.camera("MenuCamera", (-0.42, 1.55, 2.75), (-0.58, 1.27, 0))
     b.camera("WaitingCamera", (-1.8, 2.15, 1.8), (0, 1.36, 0))
 

@@ -39,12 +39,12 @@ class KeepInView : public Widget {
   }
 };
 
-// A spectator's camera sits close behind some seats, where a plate a head's height up would rise far up the
-// picture and float beside a puppet beyond. So the plate comes straight down the picture to a short way above
-// the eyes, which for a head that near is on the head itself, still its own.
+// A spectator's camera looks down past two near seats at the two beyond them, whose heads show not far above
+// the near ones. A plate a head's height up would float beside a puppet beyond, so the plate comes straight
+// down the picture to a short way above the eyes, which for a near seat is on its own hat.
 Vec3 OverOwnHead(const Object& plate, const Object& eye) {
   constexpr Vec3 kOverHead{0, -0.02f, 0.06f};
-  constexpr float kMostAboveEyes = 165;  // in the plates' own units, which keep their size on screen
+  constexpr float kMostAboveEyes = 100;  // in the plates' own units, which keep their size on screen
   const Camera* camera = Camera::Main(plate.engine());
   const Object* marker = plate.parent();
   if (camera == nullptr || marker == nullptr) {

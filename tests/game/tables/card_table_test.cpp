@@ -7,6 +7,7 @@
 #include "game/table/char_controller.h"
 #include "game/tables/card/dovav_game_play.h"
 #include "match.h"
+#include "spectator_views.h"
 #include "support/player_input.h"
 
 namespace quibbet {
@@ -683,41 +684,15 @@ TEST(CardTableTest, AMatchWonWithTheRevolverInHandIsAWinAndNoLoss) {
   EXPECT_THAT(m.host().warnings, IsEmpty());
 }
 
-// The spectator's cameras sit close behind some seats, yet each name plate must read as its own puppet's.
-TEST(CardTableTest, FromEverySpectatorCameraEachPlateIsNearestItsOwnHead) {
-  CardMatch m({.humans = 3});
+// From every spectator camera the table and the seats are framed, and each name plate reads as its own
+// puppet's.
+TEST(CardTableTest, EverySpectatorCameraFramesTheTableAndLabelsEachSeat) {
+  CardMatch m({.humans = kSeatCount});
   m.Open(0, /*chamber=*/0);
   m.Throw(0, 3);  // an Ace among them, which is a lie
   m.Call(1);
   m.Await("the spectator view", [&] { return m.manager().SpectatorUI->active(); });
-  Engine& peer = m.PeerOf(0);
-  for (const Object* view : m.manager().SpectatorCameraParrent->children()) {
-    while (!view->active()) {
-      m.Press(0, {kNextCameraButton});
-    }
-    m.Step(2);
-    ApplyPoses(peer);  // as before a frame is drawn
-    const Camera* camera = Camera::Main(peer);
-    ASSERT_EQ(camera, view->Get<Camera>());
-    std::vector<std::pair<Vec2, std::optional<Frame>>> seats;  // the eyes on screen, and the plate's frame
-    for (const PlayerStats* stats : m.manager().Players()) {
-      const Object& plate = *stats->NameText->object().parent();
-      const Object& eye = *stats->object().Get<CharController>()->VRCamera->parent();
-      seats.emplace_back(camera->WorldToScreen(eye.worldPosition()).value_or(Vec2(-1e4f)),
-                         plate.activeInHierarchy() ? FrameOf(plate) : std::nullopt);
-    }
-    for (std::size_t own = 0; own < seats.size(); ++own) {
-      if (!seats[own].second) {
-        continue;
-      }
-      const Vec2 at = seats[own].second->screenCenter();
-      for (std::size_t other = 0; other < seats.size(); ++other) {
-        EXPECT_TRUE(other == own ||
-                    glm::distance(at, seats[own].first) < glm::distance(at, seats[other].first))
-            << view->name() << ": the plate of seat " << own << " is nearer seat " << other << "'s head";
-      }
-    }
-  }
+  ExpectEverySpectatorViewFramesTheSeats(m, 0);
 }
 
 }  // namespace

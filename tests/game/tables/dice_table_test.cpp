@@ -8,6 +8,7 @@
 #include "engine/ui/layout.h"
 #include "game/tables/dice/dice_game_play.h"
 #include "match.h"
+#include "spectator_views.h"
 #include "support/player_input.h"
 
 namespace quibbet {
@@ -136,6 +137,18 @@ TEST(DiceTableTest, OnesAreNotWildAndTheSeatAfterTheCallerOpensAfterADeath) {
   for (Object* control : {m.referee().LookButton.Get(), &m.manager().diceModeXBtn->object()}) {
     EXPECT_FALSE(support::Click(*control)) << "nor see a control: " << control->name();
   }
+}
+
+// From every spectator camera the table and the seats are framed, and each name plate reads as its own
+// puppet's.
+TEST(DiceTableTest, EverySpectatorCameraFramesTheTableAndLabelsEachSeat) {
+  DiceMatch m({.humans = kSeatCount});
+  m.Open(0);
+  m.stats(0).Health = 1;
+  m.Place(0, {5, 4});  // four fours lie on the table
+  m.Call(1);
+  m.Await("the spectator view", [&] { return m.manager().SpectatorUI->active(); });
+  ExpectEverySpectatorViewFramesTheSeats(m, 0);
 }
 
 // The standing bid shows while one stands, the verdict's banner included; the turn's banner shows but during

@@ -1,0 +1,188 @@
+#include "spectator_views.h"
+
+#include <numbers>
+
+#include "engine/anim/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/widget.h"
+#include "game/table/char_controller.h"
+#include "support/player_input.h"
+
+namespace quibbet {
+namespace {
+
+constexpr float kTableTop = 0.78f;
+constexpr float kTableRadius = 0.72f;
+/// What a plate keeps between itself and a box of the screen, in canvas units: closer, the two read as one.
+constexpr float kClearance = 12;
+
+Box Around(const Box& a, const Box& b) {
+  return a.empty() ? b : b.empty() ? a : Box{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+Box Grown(const Box& box, float by) {
+  return {box.min - Vec2(by), box.max + Vec2(by)};
+}
+
+// The box round the meshes under `root` in the pose that they are drawn in, in window pixels.
+Box OnScreen(const Camera& camera, const Object& root) {
+  Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  const auto add = [&](const Object& at, const auto& self) -> void {
+    for (const Object* child : at.children()) {
+      if (child->active()) {
+        self(*child, self);
+      }
+    }
+    const auto* renderer = at.Get<MeshRenderer>();
+    if (renderer == nullptr || !renderer->enabled() || !renderer->mesh()) {
+      return;
+    }
+    const Mesh& mesh = *renderer->mesh();
+    for (std::size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
+      const Vec4 rest(mesh.positions[vertex], 1);
+      Vec4 posed = at.worldMatrix() * rest;
+      if (!mesh.inverseBindMatrices.empty()) {
+        posed = Vec4(0);
+        for (int k = 0; k < 4; ++k) {
+          const std::size_t bone = mesh.joints[vertex][k];
+          const bool bound = bone < renderer->bones.size() && renderer->bones[bone];
+          posed += mesh.weights[vertex][k] *
+                   (bound ? renderer->bones[bone]->worldMatrix() * mesh.inverseBindMatrices[bone]
+                          : at.worldMatrix()) *
+                   rest;
+        }
+      }
+      if (const std::optional<Vec2> seen = camera.WorldToScreen(Vec3(posed))) {
+        box = {glm::min(box.min, *seen), glm::max(box.max, *seen)};
+      }
+    }
+  };
+  add(root, add);
+  return box;
+}
+
+// Where the pictures of a canvas are drawn now, as their widgets and their ancestors' present them, and the
+// whole of each gap at the sides, where boxes come and go.
+std::vector<std::pair<const Object*, Box>> DrawnImages(const Object& canvas) {
+  std::vector<std::pair<const Object*, Box>> drawn;
+  const auto add = [&](const Object& at, Vec2 moved, const auto& self) -> void {
+    if (!at.active() || IsHidden(at)) {
+      return;
+    }
+    Presentation presentation;
+    ForEachWidget(at, [&](Widget& widget) { widget.Present(presentation); });
+    const std::optional<Frame> frame = FrameOf(at);
+    if (presentation.alpha < kFaintestAlpha || !frame) {
+      return;
+    }
+    moved += frame->ToScreen(presentation.offset) - frame->ToScreen(Vec2(0));
+    const auto* image = at.Get<Image>();
+    if (at.name() == "Gap" || (image != nullptr && image->enabled())) {
+      const Box box = frame->screenBounds();
+      drawn.emplace_back(&at, Box{box.min + moved, box.max + moved});
+    }
+    for (const Object* child : at.children()) {
+      self(*child, moved, self);
+    }
+  };
+  add(canvas, Vec2(0), add);
+  return drawn;
+}
+
+void ExpectFramed(Manager& manager, const Camera& camera, const std::string& where) {
+  Engine& peer = camera.engine();
+  const Resolution window = peer.Service<Screen>().window;
+  const Box picture{Vec2(0), Vec2(window.width, window.height)};
+  const Vec2 corner = picture.size() / Vec2(5, 4);
+  const std::vector<Box> corners = {{Vec2(0), corner},
+                                    {Vec2(picture.max.x - corner.x, 0), {picture.max.x, corner.y}},
+                                    {Vec2(0, picture.max.y - corner.y), {corner.x, picture.max.y}},
+                                    {picture.max - corner, picture.max}};
+  const auto inPicture = [&](Vec3 point) {
+    const std::optional<Vec2> seen = camera.WorldToScreen(point);
+    return seen && !Box{*seen, *seen + Vec2(1)}.Intersection(picture).empty();
+  };
+  for (int step = 0; step < 16; ++step) {
+    const float angle = static_cast<float>(step) * std::numbers::pi_v<float> / 8;
+    EXPECT_TRUE(inPicture(Vec3(std::sin(angle), 0, std::cos(angle)) * kTableRadius + Vec3(0, kTableTop, 0)))
+        << where << ": the table's edge at " << step * 360 / 16 << " degrees";
+  }
+
+  const float scale = CanvasScale(window);
+  const auto screensBoxes = DrawnImages(*peer.world().Find("Hud"));
+  struct Seen {
+    int seat;
+    std::optional<Vec2> head;  // none while it is not drawn
+    std::optional<Vec2> name;  // none while the plate is not drawn
+  };
+  std::vector<Seen> seen;
+  for (const PlayerStats* stats : manager.Players()) {
+    const auto& character = *stats->object().Get<CharController>();
+    const std::string who = fmt::format("{}: seat {}", where, stats->Slot.value());
+    for (const Box& corner : corners) {
+      EXPECT_TRUE(OnScreen(camera, stats->object()).Intersection(corner).empty())
+          << who << " reaches into a corner of the picture";
+    }
+    const Box head = OnScreen(camera, *character.HeadMeshes.front());
+    EXPECT_TRUE(stats->Dead || !head.Intersection(picture).empty()) << who << ": the head is out of view";
+
+    const Object& name = *stats->NameText->object().parent();
+    std::optional<Box> plate;  // the name and all that goes with it
+    std::optional<Vec2> nameAt;
+    for (const auto& [part, box] : DrawnImages(*name.parent())) {
+      plate = Around(plate.value_or(box), box);
+      nameAt = part == &name ? box.center() : nameAt;
+    }
+    seen.push_back({stats->Slot, head.empty() ? std::nullopt : std::optional(head.center()), nameAt});
+    for (const auto& [_, box] : plate ? screensBoxes : decltype(screensBoxes){}) {
+      EXPECT_TRUE(Grown(box, kClearance * scale).Intersection(*plate).empty())
+          << who << "'s plate " << plate->min.x << ".." << plate->max.x << ", " << plate->min.y << ".."
+          << plate->max.y << " comes up to a box of the screen at " << box.min.x << ".." << box.max.x << ", "
+          << box.min.y << ".." << box.max.y;
+    }
+  }
+  for (const Seen& own : seen) {
+    for (const Seen& other : seen) {
+      if (own.name && other.head && other.seat != own.seat) {
+        ASSERT_TRUE(own.head) << where << ": seat " << own.seat << " has a plate but no head";
+        EXPECT_LT(glm::distance(*own.name, *own.head), glm::distance(*own.name, *other.head))
+            << where << ": the plate of seat " << own.seat << " is nearer seat " << other.seat << "'s head";
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void ExpectEverySpectatorViewFramesTheSeats(Match& m, int player) {
+  constexpr int kMoments = 3;
+  constexpr double kApart = 0.4;  // seconds, over which the puppets move a little
+  for (const Resolution window : {Resolution{1280, 720}, Resolution{1024, 768}, Resolution{2400, 1080}}) {
+    m.PeerOf(player).Service<Screen>().window = window;
+    const std::vector<Object*>& views = m.manager(player).SpectatorCameraParrent->children();
+    for (std::size_t number = 0; number < views.size(); ++number) {
+      const Object* view = views[number];
+      while (!view->active()) {
+        m.Press(player, {kNextCameraButton});
+      }
+      for (int moment = 0; moment < kMoments; ++moment) {
+        m.StepSeconds(kApart);
+        Engine& peer = m.PeerOf(player);
+        ApplyPoses(peer);           // as before a frame is drawn
+        support::ShownTexts(peer);  // twice, as a gap that moves shows in its place from the next frame on
+        support::ShownTexts(peer);
+        const Camera* camera = Camera::Main(peer);
+        ASSERT_EQ(camera, view->Get<Camera>());
+        ExpectFramed(m.manager(player), *camera,
+                     fmt::format("{}x{}, camera {}, moment {}", window.width, window.height, number, moment));
+      }
+    }
+  }
+}
+
+}  // namespace quibbet
