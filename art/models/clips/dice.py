@@ -33,10 +33,10 @@ PEEK = {
     "cup": _tilted_cup(53),
     "left": hand((0.145, 0.84, 0.35), (-0.1, 0.05, 1), (-1, -0.12, 0)),
     "left_fingers": hands.RESTING * 0.5,
-    # The right hand tips the cup up by its near side, so that it is low in the own view and its forearm soon
-    # leaves the picture, rather than reaching over the cup and lying across it.
+    # The right hand holds the tipped cup up by its near rim from the right, low in the own view and clear of
+    # the row of faces over the dice, and its forearm soon leaves the picture rather than lying across it.
     "on_cup": 0,
-    "right": hand((-0.13, 0.89, 0.49), (0.25, 0.2, 0.95), (0.9, -0.3, 0.1)),
+    "right": hand((-0.19, 0.87, 0.46), (0.75, 0.15, 0.64), (0.65, -0.3, -0.7)),
     "torso": (11, 0, 0),
     "hunch": 8,
     "head": (24, 0, 5),
