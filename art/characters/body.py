@@ -134,13 +134,14 @@ def _gathered(paint, elbow, reach):
 
     def paint_gathered(canvas):
         paint(canvas)
-        near = ramp(np.abs(canvas.y - elbow), reach, 0.15 * reach)
+        along = np.abs(canvas.y - elbow)
         around = 2 * np.pi * canvas.u
-        wander = 0.6 * np.sin(2 * around + 0.2 * canvas.y) + 0.25 * np.sin(5 * around) + 1.2 * noise(canvas.p, 6)
-        fold = np.sin(np.pi * (np.abs(canvas.y - elbow) / 3.8 + wander))
-        cloth = near * (canvas.finish == CLOTH)
-        canvas.height += cloth * 1.4 * fold
-        canvas.colour *= 1 + (cloth * (0.24 * fold - 0.12))[:, None]
+        wander = 0.7 * np.sin(2 * around + 0.15 * canvas.y) + 0.3 * np.sin(3 * around) + 1.6 * noise(canvas.p, 7)
+        # Rounded ridges between sharp valleys, as cloth pushed together lies; some run out before they close.
+        ridge = np.abs(np.sin(np.pi * (along / 4.4 + wander))) ** 0.6
+        cloth = ramp(along, reach, 0.15 * reach) * ramp(noise(canvas.p + 40, 6), 0.2, 0.5) * (canvas.finish == CLOTH)
+        canvas.height += cloth * 1.8 * ridge
+        canvas.colour *= 1 - (cloth * 0.36 * (1 - ridge))[:, None]
 
     return paint_gathered
 
@@ -151,7 +152,7 @@ def left_arm(outfit):
         _limb(
             outfit.sleeve_cut,
             10,
-            _gathered(outfit.sleeve, elbow, 24),
+            _gathered(outfit.sleeve, elbow, 18),
             "UpperArmL",
             joint_position("ForearmL"),
             detail=0.85,
