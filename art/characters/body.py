@@ -138,8 +138,8 @@ def _gathered(paint, elbow, reach):
         around = 2 * np.pi * canvas.u
         wander = 0.7 * np.sin(2 * around + 0.15 * canvas.y) + 0.3 * np.sin(3 * around) + 1.6 * noise(canvas.p, 7)
         # Rounded ridges between sharp valleys, as cloth pushed together lies; some run out before they close.
-        ridge = np.abs(np.sin(np.pi * (along / 4.4 + wander))) ** 0.6
-        cloth = ramp(along, reach, 0.15 * reach) * ramp(noise(canvas.p + 40, 6), 0.2, 0.5) * (canvas.finish == CLOTH)
+        ridge = np.abs(np.sin(np.pi * (along / 4 + wander))) ** 0.6
+        cloth = ramp(along, reach, 0.15 * reach) * ramp(noise(canvas.p + 40, 6), 0.1, 0.4) * (canvas.finish == CLOTH)
         canvas.height += cloth * 1.8 * ridge
         canvas.colour *= 1 - (cloth * 0.36 * (1 - ridge))[:, None]
 
