@@ -76,8 +76,12 @@ def _sawn_faces(rim, mouth, paint, joint=None):
     return piece
 
 
-def head_and_jaw(form, mouth, paint, hidden=None, triangles=1100):
-    """Carves a head and saws the jaw out of it. `paint` does the outside of both."""
+def head_and_jaw(form, mouth, paint, hidden=None, triangles=1100, covered=None):
+    """Carves a head and saws the jaw out of it. `paint` does the outside of both.
+
+    Where `covered` is negative the carving is not skin but what grows or is worn on it (a beard, a hood): that
+    is sawn off along the same line as its paint, and goes with the hair and hats.
+    """
 
     def paint_outside(canvas):
         paint(canvas)
@@ -97,13 +101,23 @@ def head_and_jaw(form, mouth, paint, hidden=None, triangles=1100):
 
     head = carve(form, triangles, None, 0.3, hidden, favour_front=0.6)
     vertices, faces, in_jaw = saw(head.vertices, head.faces, mouth.bounds())
-    skull = Piece(vertices, faces[~in_jaw], paint_outside, form, detail=2.3)
-    jaw = Piece(vertices, faces[in_jaw], paint_outside, form, detail=2.3, joint="Jaw")
-    skull.normals = jaw.normals = Piece(vertices, faces, None, form).normals
+    on_skin = np.ones(len(faces), bool)
+    if covered:
+        vertices, faces, on_cover, in_jaw = saw(vertices, faces, [covered], [in_jaw])
+        on_skin = ~on_cover
+    normals = Piece(vertices, faces, None, form).normals
+
+    def part(chosen, joint=None):
+        piece = Piece(vertices, faces[chosen], paint_outside, form, detail=2.3, joint=joint)
+        piece.normals = normals
+        return piece
+
     rim = vertices[border(faces, in_jaw)]
+    skin = [part(~in_jaw & on_skin), part(in_jaw & on_skin, "Jaw")]
+    cover = [part(~in_jaw & ~on_skin), part(in_jaw & ~on_skin, "Jaw")]
     return [
-        skull,
-        jaw,
+        *(piece for piece in skin if len(piece.faces)),
+        *worn(*(piece for piece in cover if len(piece.faces))),
         _sawn_faces(rim[:, ::-1], mouth, plain(_THROAT, GLASS)),
         _sawn_faces(rim, mouth, paint_tongue, "Jaw"),
     ]

@@ -16,7 +16,7 @@ HERE = Path(__file__).resolve().parent
 sys.path[:0] = [str(HERE), str(HERE.parent / "models")]
 sys.dont_write_bytecode = True
 
-from puppet import TRIANGLE_BUDGET, Puppet  # noqa: E402
+from puppet import HEAD_COVERED, TRIANGLE_BUDGET, Puppet  # noqa: E402
 
 ASSETS = HERE.parents[1] / "assets"
 CAST = ("captain", "duchess", "jester", "magistrate", "cook", "seer")
@@ -36,6 +36,9 @@ def main():
         puppet = Puppet(importlib.import_module("cast." + name))
         if puppet.triangles > TRIANGLE_BUDGET:
             raise ValueError(f"{name} has {puppet.triangles} triangles; the budget is {TRIANGLE_BUDGET}")
+        if puppet.covered_head > HEAD_COVERED:
+            share = f"{puppet.covered_head:.1%}"
+            raise ValueError(f"{name}'s head mesh is {share} hair, cloth or metal, which the poison would tint")
         puppet.write_model(ASSETS / "models" / "characters" / f"{name}.glb")
         puppet.write_portrait(ASSETS / "ui" / "portraits" / f"{name}.png")
         print(f"{name}: {puppet.triangles} triangles")

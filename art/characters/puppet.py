@@ -10,9 +10,11 @@ from face import HEADWEAR
 import gltf
 import rig
 from kit import atlas, baking, picture
+from kit.canvas import CLOTH, HAIR, METAL
 from kit.maths import vec
 
 TRIANGLE_BUDGET = 5000
+HEAD_COVERED = 0.01  # the share of the head mesh's texels that may be hair, cloth or metal: a gilt tooth or dot
 PORTRAIT_SIZE = 192
 _HEAD_SCALE = np.diag([1.12, 1.04, 1.04])  # swells a face 11.2 in half-width to the rig's envelope
 _STUMPS = ("NeckStumpMesh", "WristStumpMesh")
@@ -74,7 +76,10 @@ class Puppet:
         self.pieces = [piece for group in groups for piece in group] + right_side
         self.triangles = sum(len(piece.faces) for piece in self.pieces)
         atlas.lay_out([piece for piece in self.pieces if not piece.original])
-        self.atlas = baking.bake(groups)
+        self.atlas, finishes = baking.bake(groups)
+        # The poison tints the whole head mesh, so what is painted as hair, cloth or metal belongs in the headwear.
+        head = [finishes[piece.original or piece] for piece in self.pieces if piece.node == "HeadMesh"]
+        self.covered_head = np.isin(np.concatenate(head), (CLOTH, METAL, HAIR)).mean()
 
     def write_model(self, path):
         document = gltf.Document()

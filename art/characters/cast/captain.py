@@ -36,6 +36,11 @@ FACE = (
 )
 
 
+def bearded(p):
+    """Negative where the beard, rather than the face, is the surface."""
+    return BEARD(p) - FACE(p)
+
+
 def paint_head(c):
     c.fill(SKIN, WOOD)
     c.blush((6.8, -2.6), (4.4, 3.4), "#e2553e", 0.75)
@@ -46,7 +51,7 @@ def paint_head(c):
     c.patch(c.line((5.8, -0.6, 0.2), (7.6, -4.2, 0.08), both=False), "#f8d6bc", -0.15)
 
     skin = c.colour.copy(), c.height.copy()
-    bare = BEARD(c.p) > FACE(c.p)
+    bare = bearded(c.p) > 0
     c.strands(np.arctan2(c.x, c.z + 2) * 7.5 + 0.35 * np.sin(c.y * 0.6) * np.sign(c.x), *GINGER, 0.45)
     c.colour[bare], c.height[bare], c.finish[bare] = skin[0][bare], skin[1][bare], WOOD
     MOUTH.paint_lips(c, "#d8705a", 0.3, 1.7, 0.9)
@@ -117,16 +122,24 @@ def head():
     )
     eye_patch = stud((5.1, 2.5, 11), 3.7, paint_patch, 12, (0, 18, 0))
     return [
-        *head_and_jaw(form, MOUTH, paint_head, egg((0, 16, 0), (14, 6, 14)), 1320),
+        *head_and_jaw(form, MOUTH, paint_head, egg((0, 16, 0), (14, 6, 14)), 1150, bearded),
         *EYES.pieces(sides=(-1,)),
-        *worn(eye_patch, hat(), *moustache.pair()),
-        laid_on(
-            form, [(-1.2, 5.2, 0), (-2.6, 5.9, 1.3), (-6, 7.7, 1.5), (-9, 7.6, 1.1), (-10.6, 8, 0)], hair, 0.5, rings=7
+        *worn(
+            eye_patch,
+            hat(),
+            *moustache.pair(),
+            laid_on(
+                form,
+                [(-1.2, 5.2, 0), (-2.6, 5.9, 1.3), (-6, 7.7, 1.5), (-9, 7.6, 1.1), (-10.6, 8, 0)],
+                hair,
+                0.5,
+                rings=7,
+            ),
+            laid_on(
+                form, [(1.2, 4.8, 0), (2.6, 5.4, 1.3), (6, 6.6, 1.5), (9, 6.8, 1.1), (10.6, 7.4, 0)], hair, 0.6, rings=7
+            ),
+            hoop((14, -6.2, 1.2), 1.9, 0.42, brass, turn=(0, 35, 0)),
         ),
-        laid_on(
-            form, [(1.2, 4.8, 0), (2.6, 5.4, 1.3), (6, 6.6, 1.5), (9, 6.8, 1.1), (10.6, 7.4, 0)], hair, 0.6, rings=7
-        ),
-        *worn(hoop((14, -6.2, 1.2), 1.9, 0.42, brass, turn=(0, 35, 0))),
     ]
 
 

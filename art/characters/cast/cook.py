@@ -30,6 +30,11 @@ TONSURE = egg((0, 3.5, -4.6), (11.4, 9, 8.8)).add(
 )
 
 
+def tonsured(p):
+    """Negative where the ring of hair, rather than the face, is the surface."""
+    return TONSURE(p) - FACE(p)
+
+
 def paint_head(c):
     c.fill(SKIN, WOOD)
     c.blush((0, -11.5), (11, 5.5), "#8c8088", 0.4)
@@ -39,7 +44,7 @@ def paint_head(c):
     MOUTH.paint_lips(c, "#d8645c", 0.4, 1.5)
     row = MOUTH.paint_teeth(c, 1.8, spacing=1.8)
     c.patch(np.maximum(row, np.abs(c.x - 0.9) - 0.85), "#2c0a0a")
-    hair = TONSURE(c.p) - FACE(c.p)
+    hair = tonsured(c.p)
     c.patch(hair, BLACK_HAIR[1], finish=HAIR)
     c.patch(np.maximum(hair, np.abs(wrap(c.y + 0.8 * np.sin(c.z * 0.7), 1.3)) - 0.16), BLACK_HAIR[0], -0.3)
 
@@ -90,10 +95,9 @@ def head():
     )
     brow = laid_on(FACE, [(1.4, 7.6, 0), (2.6, 8, 0.9), (5.2, 7.9, 1.05), (8, 5.8, 0)], hair, 0.2)
     return [
-        *head_and_jaw(FACE.add(TONSURE), MOUTH, paint_head, egg((0, 15.5, -1), (14, 5.5, 13)), 1170),
+        *head_and_jaw(FACE.add(TONSURE), MOUTH, paint_head, egg((0, 15.5, -1), (14, 5.5, 13)), 1140, tonsured),
         *EYES.pieces(),
-        *worn(hat(), *moustache.pair()),
-        *brow.pair(),
+        *worn(hat(), *moustache.pair(), *brow.pair()),
     ]
 
 

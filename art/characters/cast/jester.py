@@ -4,7 +4,7 @@ import numpy as np
 
 from body import FRILLED_CUFF, PUFFED_SLEEVE, Outfit, Torso, cloth, collar
 from face import INK, IVORY, Eyes, Mouth, ears, head_and_jaw, laid_on, nose, worn
-from kit.canvas import CLOTH, GOLD, METAL, WOOD, plain
+from kit.canvas import CLOTH, GOLD, HAIR, METAL, WOOD, plain
 from kit.carving import egg, ridge
 from kit.maths import wrap
 from kit.turning import bead, loft, ring, stud, sweep, turns
@@ -26,6 +26,12 @@ FACE = (
 )
 
 
+def hooded(p, hem=0.6):
+    """Negative over the hood, which covers the back of the head but for the ears, and its hem."""
+    hood = p[:, 2] - 1.2 - 0.04 * np.maximum(p[:, 1] + 1, 0) ** 2 - hem
+    return np.maximum(hood, 0.6 - EARS(p))
+
+
 def paint_head(c):
     c.fill(SKIN, WOOD)
     c.patch(c.polygon((4.7, 10), (7.4, 2.8), (4.7, -3.4), (2, 2.8)), "#2f86b8")
@@ -35,10 +41,8 @@ def paint_head(c):
     c.patch(15.9 - c.z, RED)
     c.patch(np.minimum(MOUTH.band(c, 3.0, 1.5, 1.1), c.line((5.6, -5.8, 0.6), (7, -4.4, 0.35))), RED, 0.25)
     MOUTH.paint_teeth(c, 2.2, 1.0, 1.7)
-    hood = c.z - 1.2 - 0.04 * np.maximum(c.y + 1, 0) ** 2
-    off_ears = 0.6 - EARS(c.p)
-    c.patch(np.maximum(hood - 0.6, off_ears), YELLOW, 0.4, CLOTH)
-    c.patch(np.maximum(hood, off_ears), RED)
+    c.patch(hooded(c.p), YELLOW, 0.4, CLOTH)
+    c.patch(hooded(c.p, 0), RED)
 
 
 def paint_bell(c):
@@ -79,13 +83,15 @@ def cap():
 
 
 def head():
-    brow = plain("#8a3414")
+    brow = plain("#8a3414", HAIR)
     return [
-        *head_and_jaw(FACE, MOUTH, paint_head, egg((0, 15, -2), (14, 6, 14)), 1060),
+        *head_and_jaw(FACE, MOUTH, paint_head, egg((0, 15, -2), (14, 6, 14)), 1000, hooded),
         *EYES.pieces(),
-        *worn(*cap()),
-        laid_on(FACE, [(1.6, 6.4, 0), (3, 7.6, 0.6), (5.6, 8.4, 0.7), (8.2, 6.6, 0)], brow, sides=4),
-        laid_on(FACE, [(-1.4, 5.8, 0), (-2.8, 6.6, 0.6), (-5.6, 7.6, 0.7), (-8.4, 6.8, 0)], brow, sides=4),
+        *worn(
+            *cap(),
+            laid_on(FACE, [(1.6, 6.4, 0), (3, 7.6, 0.6), (5.6, 8.4, 0.7), (8.2, 6.6, 0)], brow, sides=4),
+            laid_on(FACE, [(-1.4, 5.8, 0), (-2.8, 6.6, 0.6), (-5.6, 7.6, 0.7), (-8.4, 6.8, 0)], brow, sides=4),
+        ),
     ]
 
 

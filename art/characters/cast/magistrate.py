@@ -91,8 +91,7 @@ def head():
     return [
         *head_and_jaw(FACE, MOUTH, paint_head, WIG, 1080),
         *EYES.pieces(),
-        *brow.pair(),
-        *worn(*lens.pair(), bridge, carve(WIG, 930, paint_wig, 0.4, FACE, 0.5, detail=1.3)),
+        *worn(*brow.pair(), *lens.pair(), bridge, carve(WIG, 930, paint_wig, 0.4, FACE, 0.5, detail=1.3)),
     ]
 
 

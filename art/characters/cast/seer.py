@@ -5,6 +5,7 @@ import numpy as np
 from body import BELL_CUFF, Outfit, Torso, cloth, collar
 from face import INK, Eyes, Mouth, head_and_jaw, laid_on, nose, worn
 from kit.canvas import CLOTH, GOLD, METAL, WOOD, brass, jewel, locks, plain, scatter, star
+from kit.canvas import HAIR as HAIR_FINISH  # HAIR is her hair's form
 from kit.carving import carve, egg, ridge, union
 from kit.maths import ramp, wrap
 from kit.turning import hoop, stud, sweep
@@ -54,6 +55,11 @@ HAIR = union(
 )
 
 
+def under_turban(p):
+    """Negative where the hair lies on the head, at the back and the temples under the turban."""
+    return p[:, 2] - 0.5 - 0.055 * np.maximum(p[:, 1] + 2, 0) ** 2 + 20 * ramp(np.abs(p[:, 0]), 8.5, 6)
+
+
 def paint_head(c):
     c.fill(SKIN, WOOD)
     c.blush((6.8, -3.4), (4, 3), "#d84c54", 0.6)
@@ -65,7 +71,7 @@ def paint_head(c):
     c.gild(np.maximum(c.disc(0, 7.4, 1.3), -c.disc(0, 8.05, 1.1)))
     MOUTH.paint_lips(c, "#8c1440", 1.5, 1.8, 0.95)
     c.patch(c.line((-1.1, -8.4, 0.15), (0.5, -8.5, 0.2), both=False), "#e07090", soft=0.2)
-    c.patch(c.z - 0.5 - 0.055 * np.maximum(c.y + 2, 0) ** 2 + 20 * ramp(c.side, 8.5, 6), RAVEN[0], 0.4)
+    c.patch(under_turban(c.p), RAVEN[0], 0.4, HAIR_FINISH)
 
 
 def paint_turban(c):
@@ -78,7 +84,9 @@ def paint_turban(c):
 
 
 def head():
-    brow = laid_on(FACE, [(1.6, 5.2, 0), (2.8, 5.8, 0.55), (6.2, 7.2, 0.6), (8.8, 6.2, 0)], plain(RAVEN[0]), sides=4)
+    brow = laid_on(
+        FACE, [(1.6, 5.2, 0), (2.8, 5.8, 0.55), (6.2, 7.2, 0.6), (8.8, 6.2, 0)], plain(RAVEN[0], HAIR_FINISH), sides=4
+    )
     earring = hoop((11.4, -7.4, 3), 3.1, 0.45, brass, 14, turn=(0, 25, 0))
     feather = sweep(
         [(0, 15, 12.4, 0.5), (0, 22, 11, 2.3), (0.6, 29, 7.6, 2.7), (2.2, 34.5, 3, 0)],
@@ -96,10 +104,10 @@ def head():
         detail=0.9,
     )
     return [
-        *head_and_jaw(FACE, MOUTH, paint_head, TURBAN.add(HAIR), 1100),
+        *head_and_jaw(FACE, MOUTH, paint_head, TURBAN.add(HAIR), 1050, under_turban),
         *EYES.pieces(),
-        *brow.pair(),
         *worn(
+            *brow.pair(),
             *earring.pair(),
             hair,
             carve(TURBAN, 640, paint_turban, 0.45, FACE, 0.3, detail=1.25),

@@ -18,7 +18,7 @@ def _neighbours(faces):
     for index, face in enumerate(faces.tolist()):
         for corner in range(3):
             edges.setdefault(frozenset((face[corner], face[corner - 1])), []).append(index)
-    return np.array([sharing for sharing in edges.values() if len(sharing) == 2])
+    return np.array([sharing for sharing in edges.values() if len(sharing) == 2], int).reshape(-1, 2)
 
 
 def _regions(pairs, kinds):

@@ -110,7 +110,8 @@ def _paint(piece, faces, weights):
 
 
 def bake(groups):
-    """The atlas, top row first, in sRGB. The pieces of a group shade one another, and no others."""
+    """The atlas, top row first, in sRGB, and the finish of each piece's texels. The pieces of a group shade
+    one another, and no others."""
     pieces = [piece for group in groups for piece in group if not piece.original]
     owner, weights = rasterise(np.concatenate([piece.uvs for piece in pieces]) * SIZE, SIZE)
     mask = owner >= 0
@@ -141,4 +142,4 @@ def bake(groups):
 
     image = np.zeros((SIZE, SIZE, 3), np.float32)
     image[mask] = _light(_weather(base, finish, local, edge), finish, n, openness, upright)
-    return np.clip(bleed(image, mask, 10), 0, 1)
+    return np.clip(bleed(image, mask, 10), 0, 1), {piece: finish[own] for piece, own in texels.items()}

@@ -18,10 +18,11 @@ def _split(face, midpoints):
     return [face]
 
 
-def saw(vertices, faces, bounds):
+def saw(vertices, faces, bounds, carried=()):
     """Splits triangles at the border of the region where every function in `bounds` is negative.
 
-    Returns the new vertices and faces, and which of the faces lie in the region.
+    Returns the new vertices and faces, which of the faces lie in the region, and each of the `carried` arrays,
+    which hold a value for each face, with the value of the face that each new one was split from.
     """
     for bound in bounds:
         near = np.all([(other(vertices) < 0.01)[faces].any(1) for other in bounds], 0)
@@ -31,9 +32,11 @@ def saw(vertices, faces, bounds):
                 midpoints[frozenset((a, b))] = len(points)
                 along = np.linspace(points[a], points[b], 200)[1:-1]
                 points.append(along[np.argmin(np.abs(bound(along)))])
-        vertices, faces = vec(points), np.array([part for face in faces.tolist() for part in _split(face, midpoints)])
+        parts = [_split(face, midpoints) for face in faces.tolist()]
+        carried = [np.repeat(values, [len(split) for split in parts], 0) for values in carried]
+        vertices, faces = vec(points), np.array([part for split in parts for part in split])
     inside = np.all([bound(vertices)[faces].mean(1) < 0 for bound in bounds], 0)
-    return vertices, faces, inside
+    return (vertices, faces, inside, *carried)
 
 
 def border(faces, inside):
