@@ -39,6 +39,7 @@ REST = {
     "on_bottle1": 0,
     "on_bottle2": 0,
     "carried": 0,  # at 1 the prop in hand moves with the head, as if the head were at rest
+    "eye_carried": 0,  # the same for the own view
     "hammer": 0,
     "cylinder": 0,
     "eye": rig.rest_matrix("Eye"),
@@ -113,10 +114,15 @@ def _pose_legs(local, pose):
         )
 
 
+def _with_head(local):
+    """How far the head has moved from its rest: a frame placed for a head at rest goes with it through this."""
+    return _world(local, "Head") @ np.linalg.inv(rig.rest_matrix("Head"))
+
+
 def _place_props(local, pose):
     """Places the props' sockets, and returns where that leaves each hand."""
     targets = {"L": pose["left"], "R": pose["right"]}
-    with_head = _world(local, "Head") @ np.linalg.inv(rig.rest_matrix("Head"))
+    with_head = _with_head(local)
     for socket, prop, hold, side, grip in _HOLDS:
         carried = pose["carried"] * pose[hold] if prop != "cup" else 0
         local[socket] = blend(pose[prop], with_head @ pose[prop], carried)
@@ -146,5 +152,5 @@ def solve(pose):
     local["HeadPivot"] = turn(X, pose["look"][0]) @ turn(Z, pose["look"][1])
     local["Hammer"] = frame(revolver.HAMMER) @ turn(X, -42 * pose["hammer"])
     local["Cylinder"] = frame(revolver.CYLINDER) @ turn(Z, pose["cylinder"])
-    local["Eye"] = pose["eye"]
+    local["Eye"] = blend(pose["eye"], _with_head(local) @ pose["eye"], pose["eye_carried"])
     return local

@@ -87,20 +87,23 @@ def _roulet():
     """Seven seconds to the pull: a long look at the thing, a first try, a loss of nerve, and the temple.
 
     The body stays bowed over the table throughout, which keeps the face of a seat at the side well inside the
-    view of the seats beside it."""
+    view of the seats beside it. The head looks down at the revolver rather than round at it, and faces ahead
+    once the revolver is raised, so that the revolver keeps to the side of the head from every seat."""
     clip = Clip("Roulet", 7.0, HOLD)
-    clip.to(0, 0.3, coast, torso=(2, 0, 0), head=(10, -24, 0), shrug=8)
+    clip.to(0, 0.3, coast, torso=(2, 0, 0), head=(16, -10, 0), shrug=8)
     clip.to(0.2, 1.2, **_holding((0.17, 0.98, 0.34), -14, 22, 8))
     _take_gun(clip, 0.45)
-    clip.to(1.1, 1.9, gun=placed((-0.19, 1.10, 0.34), -34, 62, -8), torso=(6, -4, 0), head=(9, -14, 8), shrug=2)
+    clip.to(0.45, 1.0, head=(20, -10, 0))
+    clip.to(1.1, 1.9, gun=placed((-0.19, 1.10, 0.34), -34, 62, -8), torso=(6, -4, 0), head=(12, -6, 4), shrug=2)
     gestures.cock(clip, 2.3)
-    clip.to(2.6, 3.4, gun=shifted(gestures.GUN_AT_TEMPLE, -0.05, -0.02, 0.07), carried=1, head=(-3, 0, -3), shrug=6)
-    clip.to(3.5, 4.0, gun=placed((-0.30, 1.17, 0.31), -38, 96, -8), head=(12, -22, 4), torso=(9, -3, -4), shrug=0)
-    clip.swing(3.9, 4.6, 2, head=(0, 7, 0))
+    clip.to(2.6, 3.4, gun=shifted(gestures.GUN_AT_TEMPLE, -0.07, -0.01), carried=1, head=(-3, 0, -3), shrug=6)
+    clip.to(3.5, 4.0, gun=placed((-0.28, 1.08, 0.30), -55, 30, -8), head=(14, -8, 0), torso=(9, -3, -4), shrug=0)
+    clip.swing(3.9, 4.6, 2, head=(0, 5, 0))
     clip.to(4.5, 4.9, torso=(3, 0, 0), head=(-12, 0, 0), shrug=10)
     clip.to(4.7, 5.3, gun=gestures.GUN_AT_TEMPLE)
-    clip.to(5.3, 6.8, torso=(10, 2, -5), head=(3, 7, -11), shrug=15, hunch=10)
-    clip.to(2.2, 3.4, eye=gestures.EYE_AT_GUNPOINT)  # there before the muzzle first reaches the temple
+    clip.to(5.3, 6.8, torso=(10, 0, -5), head=(3, 0, -6), shrug=15, hunch=10)
+    # There before the muzzle first reaches the temple, and from then on at the head with it.
+    clip.to(2.2, 3.4, eye=gestures.EYE_AT_GUNPOINT, eye_carried=1)
     gestures.tremble(clip, 2.7, 5.3, "gun", 0.002)
     gestures.tremble(clip, 5.3, 7.0, "gun", 0.004)
     gestures.tremble(clip, 5.3, 7.0, "left", 0.003)
@@ -115,7 +118,7 @@ def _relief(at_the_pull):
     clip.arc(0, 0.3, shrug=7, head=(5, 0, -6), eye=(0.006, -0.008, 0))
     clip.to(0.45, 0.95, gun=placed((-0.31, 1.12, 0.33), -30, 60, -15), carried=0, right_fingers=hands.ON_GUN)
     clip.to(0.45, 0.95, torso=(-8, 0, 0), head=(-22, 0, 0), shrug=11, hunch=0)
-    clip.to(0.4, 1.5, eye=REST["eye"])
+    clip.to(0.4, 1.5, eye=REST["eye"], eye_carried=0)
     clip.to(1.05, 1.6, torso=(10, 0, 0), head=(22, 0, 0), shrug=-8, hunch=10, left=HOLD["left"])
     clip.swing(1.4, 2.3, 2, head=(0, 9, 0))
     _put_gun_down(clip, 1.15, clip.end_pose())

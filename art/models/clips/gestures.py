@@ -6,13 +6,14 @@ from clips.hands import hand
 from clips.space import X, Y, mirrored, placed
 from clips.timeline import Clip, bounce, coast, fall, snap
 
-#: The revolver's muzzle on the right temple, for a `carried` pose: at the side of the skull rather than its
-#: brow, just clear of it and nearly level from the right, so that no head or wig swallows the muzzle and the
-#: revolver stays out of its own face.
-GUN_AT_TEMPLE = placed((-0.138, 1.372, 0.046), -10, 100, -8) @ placed((0, -0.088, -0.225))
-#: Just above and behind the own head, looking down to the right past the shoulder: the own arm brings the revolver up
-#: from the bottom edge with its muzzle on the viewer, against the floor and the neighbour's lap rather than a face.
-EYE_AT_GUNPOINT = eye((0.08, 1.57, -0.07), 32, -34, 0)
+#: The revolver's muzzle on the right temple, for a `carried` pose: level from the right, on the skin of the
+#: widest temple, forward of every wig's curls and under every hairline, so that none swallows the muzzle, and
+#: behind the outer corner of the eye, so that the revolver stays out of its own face.
+GUN_AT_TEMPLE = placed((-0.124, 1.365, 0.078), -8, 80, -15) @ placed((0, -0.088, -0.225))
+#: The own view at the pull, for an `eye_carried` pose: from the left of the head, on the line of the barrel,
+#: turned to the right, so that the hand and the revolver come in from the right edge with the muzzle on the
+#: viewer, and the table and the seats are beyond.
+EYE_AT_GUNPOINT = eye((0.11, 1.42, 0.04), 17, -42, 0)
 
 #: Where a limp left hand comes to lie on the table, tipped a little onto its outer edge: just inside the rim,
 #: between the cup and the bottles, as the right lies clear of the revolver. On the top, the seat across the table
@@ -87,6 +88,7 @@ def shot_dead(name, pose):
     flung = hand((-0.58, 1.20, 0.16), (-0.3, 1, 0), (0.4, 0, 1))
     clip.to(0, 0.16, coast, torso=(-10, 8, -20), head=(-24, 16, -36), shrug=14, right=flung, on_gun=0)
     clip.to(0, 0.16, coast, left_fingers=hands.OPEN, right_fingers=hands.OPEN, eye=eye((0.12, 1.42, -0.3), 6, 6, -10))
+    clip.to(0, 0.16, coast, eye_carried=0)
     clip.to(0, 0.22, coast, left=hand((0.46, 1.02, 0.22), (0.5, 0.6, 0.6), (0, -0.7, 0.7)))
     collapse(clip, 0.35)
     return clip

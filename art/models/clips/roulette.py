@@ -22,6 +22,7 @@ _AIMS = {
         "head": (0, 4, -6),
         "torso": (0, 0, -2),
         "eye": gestures.EYE_AT_GUNPOINT,
+        "eye_carried": 1,
     },
     "Forward": {"gun": placed((-0.19, 1.12, 0.58), -3, 8), "torso": (6, 14, 0), "head": (3, 0, 7)},
     "Left": {"gun": placed((0.16, 1.12, 0.53), -5, 61), "torso": (6, 36, 0), "head": (3, 42, 7)},
