@@ -9,7 +9,7 @@ from clips.timeline import Clip, bounce, coast, fall, snap
 #: The revolver's muzzle on the right temple, for a `carried` pose: level from the right, on the skin of the
 #: widest temple, forward of every wig's curls and under every hairline, so that none swallows the muzzle, and
 #: behind the outer corner of the eye, so that the revolver stays out of its own face.
-GUN_AT_TEMPLE = placed((-0.124, 1.365, 0.078), -8, 80, -15) @ placed((0, -0.088, -0.225))
+GUN_AT_TEMPLE = placed((-0.124, 1.358, 0.078), -2, 84, -15) @ placed((0, -0.088, -0.225))
 #: The own view at the pull, for an `eye_carried` pose: from the left of the head, on the line of the barrel,
 #: turned to the right, so that the hand and the revolver come in from the right edge with the muzzle on the
 #: viewer, and the table and the seats are beyond.

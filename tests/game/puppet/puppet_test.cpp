@@ -36,6 +36,10 @@ class PuppetTest : public testing::Test {
   static Vec3 PointOf(const Object& object, Vec3 local) { return object.worldMatrix() * Vec4(local, 1); }
   Vec3 HeadCentre() const { return PointOf(*puppet.headJoint, {0, 0.12F, 0.02F}); }
 
+  /// The barrel points into the temple and a little forward, so its line crosses the skull this near its
+  /// centre.
+  static constexpr float kThroughTheSkull = 0.08F;
+
   /// How far from `target` a shot would pass; far when it is behind the muzzle.
   float Miss(Vec3 target) const {
     const Vec3 along = puppet.muzzle->worldRotation() * Vec3(0, 0, 1);
@@ -74,6 +78,13 @@ class PuppetTest : public testing::Test {
     return points;
   }
 
+  /// How far the head is turned from the puppet's own forward, to its left, in degrees.
+  float HeadYaw() const {
+    const Vec3 ahead =
+        glm::inverse(puppet.root->worldRotation()) * (puppet.headJoint->worldRotation() * Vec3(0, 0, 1));
+    return glm::degrees(std::atan2(ahead.x, ahead.z));
+  }
+
   support::TestEngine game;
   Puppet puppet;
 };
@@ -100,7 +111,7 @@ TEST_F(PuppetTest, RevolverIsAtTheHeadForThePullAndBackOnTheTableAfterIt) {
   Play(6);
   puppet.headAnimator->CrossFade("看右边", 0.25F);
   Play(1);
-  EXPECT_LT(Miss(HeadCentre()), 0.06F);
+  EXPECT_LT(Miss(HeadCentre()), kThroughTheSkull);
   EXPECT_NEAR(glm::distance(puppet.muzzle->worldPosition(), HeadCentre()), 0.13F, 0.02F);
 
   Set("Roulet", false);
@@ -114,6 +125,82 @@ TEST_F(PuppetTest, RevolverIsAtTheHeadForThePullAndBackOnTheTableAfterIt) {
   Play(5);
   EXPECT_THAT(cues, ElementsAre(PuppetCue::Cock, PuppetCue::EmptyClick, PuppetCue::PutDown, PuppetCue::Cock,
                                 PuppetCue::Shot));
+}
+
+// Every skin at the moment of the pull: the muzzle is on the temple, and no hair, hat or curl comes near the
+// barrel behind it. The tip rests on the temple, where hair may lie flat on the skin; further back the
+// sights, which rise 0.033 over the bore, must clear it with a little air.
+TEST_F(PuppetTest, TheMuzzleMeetsEveryTempleClearOfTheHair) {
+  constexpr float kTip = 0.02F;
+  constexpr float kBarrelReach = 0.038F;
+  constexpr float kBarrelLength = 0.12F;
+  for (int skin = 0; skin < kPuppetSkins; ++skin) {
+    Seat(PuppetRole::Cards, skin);
+    Set("Roulet", true);
+    Play(6.5);
+    const Vec3 muzzle = puppet.muzzle->worldPosition();
+    const Vec3 along = puppet.muzzle->worldRotation() * Vec3(0, 0, 1);
+    float hair = 1;
+    for (const Vec3 point : Skinned(*puppet.headwearMesh, {"Head"})) {
+      const float back = glm::dot(muzzle - point, along);
+      if (back > kTip && back < kBarrelLength) {
+        hair = std::min(hair, glm::distance(point, muzzle - along * back));
+      }
+    }
+    float skull = 1;
+    for (const Vec3 point : Skinned(*puppet.headMesh, {"Head", "Jaw"})) {
+      skull = std::min(skull, glm::distance(point, muzzle));
+    }
+    EXPECT_GT(hair, kBarrelReach) << "skin " << skin;
+    EXPECT_LT(skull, 0.03F) << "skin " << skin;
+    EXPECT_LT(Miss(HeadCentre()), kThroughTheSkull) << "skin " << skin;
+  }
+}
+
+// The head looks down at the revolver rather than round at it, and faces ahead while the muzzle is at the
+// temple: a head turned to a neighbour brings the barrel across its face.
+TEST_F(PuppetTest, TheHeadFacesAheadThroughThePull) {
+  Seat(PuppetRole::Cards);
+  Set("Roulet", true);
+  float widest = 0;
+  float atTheTemple = 0;
+  for (double time = 0.1; time < 6.9; time += 0.1) {
+    Play(0.1);
+    widest = std::max(widest, std::abs(HeadYaw()));
+    if (time > 5.5) {
+      atTheTemple = std::max(atTheTemple, std::abs(HeadYaw()));
+    }
+  }
+  EXPECT_LT(widest, 15.0F);
+  EXPECT_LT(atTheTemple, 2.0F);
+}
+
+// The own pull is seen from beside the own head, on the line of the barrel: the muzzle is in the picture's
+// right half, turned on the viewer, with the table beyond, at every window shape.
+TEST_F(PuppetTest, TheOwnPullTurnsTheMuzzleOnTheViewer) {
+  Seat(PuppetRole::Cards);
+  auto& camera = puppet.eye->CreateChild("Camera").Add<Camera>();
+  camera.fieldOfView = 58;
+  Set("Roulet", true);
+  Play(6.5);
+  const Vec3 muzzle = puppet.muzzle->worldPosition();
+  const Vec3 toEye = glm::normalize(camera.object().worldPosition() - muzzle);
+  EXPECT_GT(glm::dot(puppet.muzzle->worldRotation() * Vec3(0, 0, 1), toEye), std::cos(glm::radians(40.0F)));
+  for (const Resolution window : {Resolution{1280, 720}, Resolution{1024, 768}, Resolution{2400, 1080}}) {
+    game.Service<Screen>().window = window;
+    const auto width = static_cast<float>(window.width);
+    const auto height = static_cast<float>(window.height);
+    const std::optional<Vec2> gun = camera.WorldToScreen(muzzle);
+    const std::optional<Vec2> table =
+        camera.WorldToScreen(puppet.root->worldMatrix() * Vec4(0, 0.78F, 0.98F, 1));
+    ASSERT_TRUE(gun && table) << window.width << "x" << window.height;
+    EXPECT_GT(gun->x, width / 2) << window.width << "x" << window.height;
+    EXPECT_LT(gun->x, width * 0.92F) << window.width << "x" << window.height;
+    EXPECT_GT(gun->y, 0);
+    EXPECT_LT(gun->y, height);
+    EXPECT_GT(table->x, 0) << window.width << "x" << window.height;
+    EXPECT_LT(table->y, height) << window.width << "x" << window.height;
+  }
 }
 
 TEST_F(PuppetTest, OnlyTheOwnEyeSeesUnderTheCupAndPastTheTorso) {
