@@ -90,6 +90,17 @@ TEST_F(Animating, LoopsAndCrossFades) {
   EXPECT_FLOAT_EQ(PosedX(arm_), 10);
 }
 
+TEST_F(Animating, AClipKeysTheAnimatorsOwnObjectAsWellAsThoseBelow) {
+  Object& pivot = engine_.world().Create("Pivot");
+  Object& chin = pivot.CreateChild("Chin");
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddLayer("Head").Loop("Nod", Slide({"Pivot", "Chin"}, 3, 3));
+  pivot.Add<Animator>(controller);
+  engine_.Step(0.5);
+  EXPECT_FLOAT_EQ(PosedX(pivot), 3);
+  EXPECT_FLOAT_EQ(PosedX(chin), 3);
+}
+
 TEST_F(Animating, ALayerOverridesOnlyWhatItKeysAndHandsItBackToGameCode) {
   head_.SetLocalPosition({2, 0, 0});
   animator_.SetInteger("Look", 2);

@@ -129,7 +129,8 @@ const std::vector<int>& Poser::Bind(const ClipRef& clip) {
   }
   std::vector<int> binding;
   for (const AnimationClip::Track& track : clip->tracks) {
-    binding.push_back(TargetIndex(root_.FindDescendant(track.node)));
+    // A track may key the root itself, as a head's glances key the pivot that their animator sits on.
+    binding.push_back(TargetIndex(track.node == root_.name() ? &root_ : root_.FindDescendant(track.node)));
   }
   return bindings_.emplace_back(clip, std::move(binding)).second;
 }

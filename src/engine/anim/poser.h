@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// Blends clips' tracks, layer over layer, and writes the result to the objects below a root.
+/// Blends clips' tracks, layer over layer, and writes the result to a root and the objects below it.
 ///
 /// Under the lowest layer lies whatever game code last gave each property. A property that no clip keys any
 /// longer gets that value back once, and is then left alone.

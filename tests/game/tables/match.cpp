@@ -147,8 +147,12 @@ void Match::ExpectHeadBlends(int player, const std::function<float(float)>& fade
   };
   std::set<float> lengthsLeft;
   std::string left(head.CurrentState());
+  float widestTurn = 0;  // degrees, of the head's pivot as posed
   for (int frame = 0; frame < 3600 && lengthsLeft.size() < 2; ++frame) {
     Step();
+    ApplyPoses(head.object().engine());
+    const Quat turn = head.object().localRotation();
+    widestTurn = std::max(widestTurn, glm::degrees(2 * std::acos(std::min(1.0f, std::abs(turn.w)))));
     if (head.CurrentState() != left) {
       EXPECT_NEAR(head.FadeLeft(), fadeFor(lengthOf(left)), 0.02) << left << " to " << head.CurrentState();
       lengthsLeft.insert(lengthOf(left));
@@ -156,6 +160,7 @@ void Match::ExpectHeadBlends(int player, const std::function<float(float)>& fade
     }
   }
   EXPECT_EQ(lengthsLeft.size(), 2U) << "moves of two lengths were left";
+  EXPECT_GT(widestTurn, 10) << "the moves turn the head";
 }
 
 }  // namespace quibbet
