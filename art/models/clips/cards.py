@@ -83,6 +83,12 @@ def _reload():
     return clip
 
 
+#: The revolver held up by the right ear with its barrel up and a little back, and lower by the shoulder: the
+#: ways up to the temple and down from it keep to the side of the head.
+_BESIDE_THE_HEAD = placed((-0.37, 1.20, 0.06), -100, 84, -15)
+_AT_THE_SHOULDER = placed((-0.38, 1.08, 0.12), -100, 84, -15)
+
+
 def _roulet():
     """Seven seconds to the pull: a long look at the thing, a first try, a loss of nerve, and the temple.
 
@@ -94,13 +100,19 @@ def _roulet():
     clip.to(0.2, 1.2, **_holding((0.17, 0.98, 0.34), -14, 22, 8))
     _take_gun(clip, 0.45)
     clip.to(0.45, 1.0, head=(20, -10, 0))
-    clip.to(1.1, 1.9, gun=placed((-0.19, 1.10, 0.34), -34, 62, -8), torso=(6, -4, 0), head=(12, -6, 4), shrug=2)
+    clip.to(1.1, 1.9, gun=placed((-0.20, 1.00, 0.34), -14, 62, -8), torso=(6, -4, 0), head=(16, -6, 4), shrug=2)
     gestures.cock(clip, 2.3)
-    clip.to(2.6, 3.4, gun=shifted(gestures.GUN_AT_TEMPLE, -0.07, -0.01), carried=1, head=(-3, 0, -3), shrug=6)
-    clip.to(3.5, 4.0, gun=placed((-0.28, 1.08, 0.30), -55, 30, -8), head=(14, -8, 0), torso=(9, -3, -4), shrug=0)
+    # Out to the side below the chin first, then up past the shoulder with the barrel up, and only beside the ear
+    # turned in to the temple, so that the barrel never passes before the face.
+    clip.to(2.45, 2.75, gun=placed((-0.38, 0.98, 0.24), -20, 40, -10), head=(8, -3, 0))
+    clip.to(2.75, 3.1, gun=_BESIDE_THE_HEAD, head=(-3, 0, -3), shrug=6)
+    clip.to(3.1, 3.5, gun=shifted(gestures.GUN_AT_TEMPLE, -0.07, -0.01))
+    clip.to(2.9, 3.5, carried=1)
+    clip.to(3.6, 4.1, gun=_AT_THE_SHOULDER, head=(14, -8, 0), torso=(9, -3, -4), shrug=0)
     clip.swing(3.9, 4.6, 2, head=(0, 5, 0))
     clip.to(4.5, 4.9, torso=(3, 0, 0), head=(-12, 0, 0), shrug=10)
-    clip.to(4.7, 5.3, gun=gestures.GUN_AT_TEMPLE)
+    clip.to(4.6, 4.95, gun=_BESIDE_THE_HEAD)
+    clip.to(4.95, 5.3, gun=gestures.GUN_AT_TEMPLE)
     clip.to(5.3, 6.8, torso=(10, 0, -5), head=(3, 0, -6), shrug=15, hunch=10)
     # There before the muzzle first reaches the temple, and from then on at the head with it.
     clip.to(2.2, 3.4, eye=gestures.EYE_AT_GUNPOINT, eye_carried=1)
@@ -116,7 +128,7 @@ def _relief(at_the_pull):
     clip = Clip("Relief", 3.0, at_the_pull)
     clip.to(0, 0.04, hammer=0)
     clip.arc(0, 0.3, shrug=7, head=(5, 0, -6), eye=(0.006, -0.008, 0))
-    clip.to(0.45, 0.95, gun=placed((-0.31, 1.12, 0.33), -30, 60, -15), carried=0, right_fingers=hands.ON_GUN)
+    clip.to(0.45, 0.95, gun=_AT_THE_SHOULDER, carried=0, right_fingers=hands.ON_GUN)
     clip.to(0.45, 0.95, torso=(-8, 0, 0), head=(-22, 0, 0), shrug=11, hunch=0)
     clip.to(0.4, 1.5, eye=REST["eye"], eye_carried=0)
     clip.to(1.05, 1.6, torso=(10, 0, 0), head=(22, 0, 0), shrug=-8, hunch=10, left=HOLD["left"])

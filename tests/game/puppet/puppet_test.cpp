@@ -175,6 +175,56 @@ TEST_F(PuppetTest, TheHeadFacesAheadThroughThePull) {
   EXPECT_LT(atTheTemple, 2.0F);
 }
 
+// Seen from the seat opposite and from the seats at either side, the revolver never passes in front of the
+// eyes, nose or mouth: it is raised beside the head and turned in to the temple there, and lowered the same
+// way.
+TEST_F(PuppetTest, TheRevolverKeepsOutOfTheFaceOnItsWayToTheTemple) {
+  constexpr float kBarrelLength = 0.15F;
+  constexpr float kBarrelRadius = 0.016F;
+  for (int skin = 0; skin < kPuppetSkins; ++skin) {
+    Seat(PuppetRole::Cards, skin);
+    const Mat4 seat = puppet.root->worldMatrix();
+    const std::array viewers{Vec3(seat * Vec4(0, 1.4F, 1.96F, 1)), Vec3(seat * Vec4(0.98F, 1.4F, 0.98F, 1)),
+                             Vec3(seat * Vec4(-0.98F, 1.4F, 0.98F, 1))};
+    // The raise, the pull and the click, and then the revolver lowered and laid down.
+    Set("Roulet", true);
+    std::string when;
+    for (double time = 0.05; time < 9.5; time += 0.05) {
+      if (time > 7.0) {
+        Set("Roulet", false);
+      }
+      Play(0.05);
+      // The eyes, nose and mouth: the front of the head, within the width of the eyes and between chin and
+      // brow.
+      const Mat4 toHead = glm::inverse(puppet.headJoint->worldMatrix());
+      std::vector<Vec3> face;
+      for (const Vec3 point : Skinned(*puppet.headMesh, {"Head", "Jaw"})) {
+        const Vec3 local = toHead * Vec4(point, 1);
+        if (std::abs(local.x) < 0.065F && local.y > -0.01F && local.y < 0.19F && local.z > 0.1F) {
+          face.push_back(point);
+        }
+      }
+      const Vec3 muzzle = puppet.muzzle->worldPosition();
+      const Vec3 along = puppet.muzzle->worldRotation() * Vec3(0, 0, 1);
+      for (const Vec3 viewer : viewers) {
+        for (float back = 0; back <= kBarrelLength; back += 0.01F) {
+          const Vec3 barrel = muzzle - along * back;
+          const float near = glm::distance(viewer, barrel);
+          const Vec3 sight = (barrel - viewer) / near;
+          const bool covers = std::ranges::any_of(face, [&](Vec3 point) {
+            const float far = glm::distance(viewer, point);
+            return far > near && glm::distance((point - viewer) / far, sight) < kBarrelRadius / near;
+          });
+          if (covers && !when.ends_with(fmt::format(" {:.2f}", time))) {
+            when += fmt::format(" {:.2f}", time);
+          }
+        }
+      }
+    }
+    EXPECT_EQ(when, "") << "skin " << skin << ": the barrel is before the face at these seconds";
+  }
+}
+
 // The own pull is seen from beside the own head, on the line of the barrel: the muzzle is in the picture's
 // right half, turned on the viewer, with the table beyond, at every window shape.
 TEST_F(PuppetTest, TheOwnPullTurnsTheMuzzleOnTheViewer) {
