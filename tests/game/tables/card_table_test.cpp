@@ -686,6 +686,28 @@ TEST(CardTableTest, AMatchWonWithTheRevolverInHandIsAWinAndNoLoss) {
 
 // From every spectator camera the table and the seats are framed, and each name plate reads as its own
 // puppet's.
+// The own head, hidden from the seat's view, comes back some while after the death; until then the
+// spectator's picture stays dark.
+TEST(CardTableTest, TheSpectatorNeverSeesTheOwnPuppetWithoutItsHead) {
+  CardMatch m({.humans = kSeatCount});
+  m.Open(0, /*chamber=*/0);
+  m.Throw(0, 3);  // an Ace among them, which is a lie
+  m.Call(1);
+  const CharController& own = m.SeatOf<CharController>(0);
+  const Object& spectators = *m.manager().SpectatorCameraParrent;
+  m.Await("the spectator view", [&] { return m.manager().SpectatorUI->active(); });
+  ASSERT_TRUE(spectators.active());
+  int framesSeen = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    if (!WindowIsBlack(m.PeerOf(0))) {
+      ++framesSeen;
+      ASSERT_TRUE(HeadIsDrawn(own)) << "frame " << frame;
+    }
+    m.Step();
+  }
+  EXPECT_GT(framesSeen, 120) << "the spectator's view is shown before long";
+}
+
 TEST(CardTableTest, EverySpectatorCameraFramesTheTableAndLabelsEachSeat) {
   CardMatch m({.humans = kSeatCount});
   m.Open(0, /*chamber=*/0);

@@ -4,12 +4,16 @@
 #include <set>
 
 #include "engine/anim/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/ui/draw_list.h"
 #include "game/session/custom_network_manager.h"
 #include "game/session/lobby_controller.h"
 #include "game/session/player_object_controller.h"
 #include "game/session/scene_names.h"
 #include "game/table/char_controller.h"
 #include "scenes/game_setup.h"
+#include "support/player_input.h"
 
 namespace quibbet {
 namespace {
@@ -161,6 +165,22 @@ void Match::ExpectHeadBlends(int player, const std::function<float(float)>& fade
   }
   EXPECT_EQ(lengthsLeft.size(), 2U) << "moves of two lengths were left";
   EXPECT_GT(widestTurn, 10) << "the moves turn the head";
+}
+
+bool WindowIsBlack(Engine& engine) {
+  support::ShownTexts(engine);  // brings the canvases up to date
+  const Vec2 window(engine.Service<Screen>().window.width, engine.Service<Screen>().window.height);
+  return std::ranges::any_of(BuildDrawList(engine), [&](const DrawItem& item) {
+    const auto* image = std::get_if<ImageShape>(&item.shape);
+    return image != nullptr && !image->sprite.picture && item.color == Color(0, 0, 0, 1) &&
+           item.frame.Contains({1, 1}) && item.frame.Contains(window - Vec2(1));
+  });
+}
+
+bool HeadIsDrawn(const CharController& character) {
+  return std::ranges::all_of(character.HeadMeshes, [](const Handle<Object>& mesh) {
+    return mesh->activeInHierarchy() && mesh->Get<MeshRenderer>()->enabled();
+  });
 }
 
 }  // namespace quibbet

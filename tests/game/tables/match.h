@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "game/controls.h"
+#include "game/table/char_controller.h"
 #include "game/table/manager.h"
 #include "support/udp_session.h"
 
@@ -87,5 +88,10 @@ class Match {
   std::vector<support::Peer*> owners_;  // by player
   int hostSlot_ = 0;
 };
+
+/// Whether a plain black picture covers the whole window, in front of the scene.
+bool WindowIsBlack(Engine& engine);
+/// Whether every part of the seat's head is drawn.
+bool HeadIsDrawn(const CharController& character);
 
 }  // namespace quibbet

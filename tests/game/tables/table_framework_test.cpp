@@ -195,23 +195,6 @@ TEST(TableFrameworkTest, TheWinnersBannerComesTwoSecondsLaterWithTheEmblemOfThei
   }
 }
 
-// Whether a plain black picture covers the whole window, in front of the scene.
-bool WindowIsBlack(Engine& engine) {
-  support::ShownTexts(engine);  // brings the canvases up to date
-  const Vec2 window(engine.Service<Screen>().window.width, engine.Service<Screen>().window.height);
-  return std::ranges::any_of(BuildDrawList(engine), [&](const DrawItem& item) {
-    const auto* image = std::get_if<ImageShape>(&item.shape);
-    return image != nullptr && !image->sprite.picture && item.color == Color(0, 0, 0, 1) &&
-           item.frame.Contains({1, 1}) && item.frame.Contains(window - Vec2(1));
-  });
-}
-
-bool HeadIsDrawn(const CharController& character) {
-  return std::ranges::all_of(character.HeadMeshes, [](const Handle<Object>& mesh) {
-    return mesh->activeInHierarchy() && mesh->Get<MeshRenderer>()->enabled();
-  });
-}
-
 // The human's own head is hidden from the seat's view and comes back only a while after the match is won.
 TEST(TableFrameworkTest, TheWinnersOwnViewNeverShowsTheWinnerWithoutTheHead) {
   for (const GameMode table : {GameMode::QuibbetsDeck, GameMode::QuibbetsDice}) {
