@@ -8,12 +8,13 @@ from clips.timeline import Clip, bounce, coast, fall, snap
 
 #: The revolver's muzzle on the right temple, for a `carried` pose: level from the right, on the skin of the
 #: widest temple, forward of every wig's curls and under every hairline, so that none swallows the muzzle, and
-#: behind the outer corner of the eye, so that the revolver stays out of its own face.
-GUN_AT_TEMPLE = placed((-0.124, 1.358, 0.078), -2, 84, -15) @ placed((0, -0.088, -0.225))
+#: behind the outer corner of the eye at the height of the brow, so that the revolver stays out of its own face,
+#: and seen past the face from the seat on the left, it shows by the brow rather than at the nose.
+GUN_AT_TEMPLE = placed((-0.124, 1.372, 0.064), -2, 88, -15) @ placed((0, -0.088, -0.225))
 #: The own view at the pull, for an `eye_carried` pose: from the left of the head, on the line of the barrel,
 #: turned to the right, so that the hand and the revolver come in from the right edge with the muzzle on the
 #: viewer, and the table and the seats are beyond.
-EYE_AT_GUNPOINT = eye((0.11, 1.42, 0.04), 17, -42, 0)
+EYE_AT_GUNPOINT = eye((0.11, 1.42, 0.04), 17, -46, 0)
 
 #: Where a limp left hand comes to lie on the table, tipped a little onto its outer edge: just inside the rim,
 #: between the cup and the bottles, as the right lies clear of the revolver. On the top, the seat across the table
