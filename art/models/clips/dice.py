@@ -111,7 +111,9 @@ def _drain(clip, bottle):
     # The head goes back to drain it, but the body hardly does: leaning back would carry a side seat's face out
     # of its neighbours' view.
     clip.to(1.1, 1.9, torso=(-2, 0, 0), head=(-25, 14, 0), **{bottle: _at_lips(92)})
-    clip.to(0.8, 1.7, eye=eye((0, 1.40, -0.22), 2))
+    # The own view goes with the head from just behind the lips, tipped down against the head's lean back, so
+    # that the bottle comes up at the viewer's mouth, its neck low in the middle of the picture.
+    clip.to(0.8, 1.2, eye=eye((-0.097, 1.365, -0.023), 18, 30), eye_carried=1)
     clip.swing(1.25, 2.1, 3, head=(3, 0, 0), shrug=3, eye=(0, 0.004, 0))
     clip.to(
         2.1,
@@ -120,6 +122,7 @@ def _drain(clip, bottle):
         torso=(2, 0, 0),
         head=(0, 0, 0),
         eye=REST["eye"],
+        eye_carried=0,
         **{bottle: placed((0.24, 1.0, 0.40), -10, -10)}
     )
 

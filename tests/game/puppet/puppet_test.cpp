@@ -382,6 +382,34 @@ TEST_F(PuppetTest, BottleTakenByTheRulesIsStillDrunk) {
   }
 }
 
+// The own drink is seen from just behind the lips: the bottle comes up at the viewer, its neck low in the
+// middle of the picture and turned on the eye, at every window shape.
+TEST_F(PuppetTest, TheOwnDrinkBringsTheBottleUpToTheViewersMouth) {
+  Seat(PuppetRole::Dice);
+  auto& camera = puppet.eye->CreateChild("Camera").Add<Camera>();
+  camera.fieldOfView = 58;
+  const Object& bottle = puppet.bottles[0]->parent()->Require("Bottle");
+  Set("Drink", true);
+  Play(1.2);
+  for (const double step : {0.0, 0.3, 0.3}) {
+    Play(step);
+    const Vec3 neck = PointOf(bottle, {0, 0.21F, 0});
+    const Vec3 along = glm::normalize(neck - PointOf(bottle, {0, 0, 0}));
+    const Vec3 toEye = glm::normalize(camera.object().worldPosition() - neck);
+    EXPECT_GT(glm::dot(along, toEye), std::cos(glm::radians(35.0F)));
+    for (const Resolution window : {Resolution{1280, 720}, Resolution{1024, 768}, Resolution{2400, 1080}}) {
+      game.Service<Screen>().window = window;
+      const auto width = static_cast<float>(window.width);
+      const auto height = static_cast<float>(window.height);
+      const std::optional<Vec2> seen = camera.WorldToScreen(neck);
+      ASSERT_TRUE(seen) << window.width << "x" << window.height;
+      EXPECT_NEAR(seen->x, width / 2, 0.15F * width) << window.width << "x" << window.height;
+      EXPECT_GT(seen->y, 0.55F * height) << window.width << "x" << window.height;
+      EXPECT_LT(seen->y, height) << window.width << "x" << window.height;
+    }
+  }
+}
+
 constexpr Vec3 kTableCentre(0, 0.78F, 0.98F);
 
 // Whether a line of sight from `eye` to `point` passes through the table's top.
