@@ -75,8 +75,11 @@ def cheer(name, pose):
 def collapse(clip, start):
     """The strings are cut: the arms drop onto the table, the back folds and the head hangs. Takes 2.6 s."""
     clip.to(start, start + 0.3, left_fingers=hands.SLACK, right_fingers=hands.SLACK)
-    clip.to(start, start + 0.7, bounce, hunch=36, torso=(7, 6, -16), shrug=-13, knees=1)
-    clip.to(start + 0.1, start + 0.7, fall, head=(52, 10, -32))
+    # The neck gives first and the head rolls onto the shoulder, and only then falls forward as the back folds: a
+    # head thrown back by the death that came straight forward would pass through upright, as if it lived again.
+    clip.to(start, start + 0.7, fall, hunch=36, torso=(7, 6, -16), shrug=-13, knees=1)
+    clip.to(start, start + 0.3, coast, head=(-16, 8, -42))
+    clip.to(start + 0.3, start + 0.8, fall, head=(52, 10, -32))
     clip.to(start, start + 1.1, bounce, eye=eye((0.10, 1.20, -0.08), 15, -3, -13))
     for arm, lying, delay in (("left", _LEFT_LYING, 0.08), ("right", mirrored(_LEFT_LYING), 0)):
         clip.to(start + delay, start + delay + 0.55, bounce, **{arm: lying})

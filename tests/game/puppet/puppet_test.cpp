@@ -462,6 +462,37 @@ TEST_F(PuppetTest, TheDeadLetTheirArmsFallOntoTheTableAndNotThroughIt) {
   }
 }
 
+// A corpse never looks alive again: from the pose it has when it dies (thrown back by the shot at the card
+// table, the throat seized at the dice table) the head falls onto a shoulder and forward, and never comes
+// upright on the way.
+TEST_F(PuppetTest, TheDeadNeverSitUpAgain) {
+  constexpr float kLeastTilt = 20;  // degrees from upright; a living head seldom leans this far
+  for (const auto role : {PuppetRole::Cards, PuppetRole::Dice}) {
+    for (int skin = 0; skin < kPuppetSkins; ++skin) {
+      Seat(role, skin);
+      if (role == PuppetRole::Cards) {
+        Set("Roulet", true);
+        Play(7);
+        Set("Roulet", false);
+      } else {
+        Set("Drink", true);
+        Play(0.05);
+      }
+      Set("Dead", true);
+      Play(role == PuppetRole::Cards ? 0.2
+                                     : 3.9);  // the shot throws the head back; the last drink takes longer
+      float least = 180;
+      for (int frame = 0; frame < 4 * 30; ++frame) {
+        Play(1.0 / 30);
+        const Vec3 up = puppet.headJoint->worldRotation() * Vec3(0, 1, 0);
+        least = std::min(least, glm::degrees(std::acos(std::clamp(up.y, -1.0F, 1.0F))));
+      }
+      EXPECT_GT(least, kLeastTilt) << "skin " << skin << " at the "
+                                   << (role == PuppetRole::Cards ? "card" : "dice") << " table";
+    }
+  }
+}
+
 // The winner's arms rise into the cheer over a good part of a second: no frame in that second moves a hand or
 // the head further than a brisk movement would, at either table.
 TEST_F(PuppetTest, TheWinnerRaisesTheArmsWithoutAJump) {
