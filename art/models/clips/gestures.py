@@ -93,7 +93,7 @@ def shot_dead(name, pose):
     clip.to(0, 0.16, coast, torso=(-10, 8, -20), head=(-24, 16, -36), shrug=14, right=flung, on_gun=0)
     clip.to(0, 0.16, coast, left_fingers=hands.OPEN, right_fingers=hands.OPEN, eye=eye((0.12, 1.42, -0.3), 6, 6, -10))
     clip.to(0, 0.16, coast, eye_carried=0)
-    clip.to(0, 0.22, coast, left=hand((0.46, 1.02, 0.22), (0.5, 0.6, 0.6), (0, -0.7, 0.7)))
+    clip.to(0, 0.22, coast, left=hand((0.46, 1.04, 0.36), (0.5, 0.6, 0.6), (0, -0.7, 0.7)))
     collapse(clip, 0.35)
     return clip
 
