@@ -33,6 +33,13 @@ class PuppetTest : public testing::Test {
 
   void Set(AnimatorName parameter, bool value) { puppet.animator->SetBool(parameter, value); }
 
+  /// A camera where the seat's own view has it, as wide as that view.
+  Camera& OwnView() {
+    auto& camera = puppet.eye->CreateChild("Camera").Add<Camera>();
+    camera.fieldOfView = 58;
+    return camera;
+  }
+
   static Vec3 PointOf(const Object& object, Vec3 local) { return object.worldMatrix() * Vec4(local, 1); }
   Vec3 HeadCentre() const { return PointOf(*puppet.headJoint, {0, 0.12F, 0.02F}); }
 
@@ -229,8 +236,7 @@ TEST_F(PuppetTest, TheRevolverKeepsOutOfTheFaceOnItsWayToTheTemple) {
 // right half, turned on the viewer, with the table beyond, at every window shape.
 TEST_F(PuppetTest, TheOwnPullTurnsTheMuzzleOnTheViewer) {
   Seat(PuppetRole::Cards);
-  auto& camera = puppet.eye->CreateChild("Camera").Add<Camera>();
-  camera.fieldOfView = 58;
+  Camera& camera = OwnView();
   Set("Roulet", true);
   Play(6.5);
   const Vec3 muzzle = puppet.muzzle->worldPosition();
@@ -280,8 +286,7 @@ TEST_F(PuppetTest, OnlyTheOwnEyeSeesUnderTheCupAndPastTheTorso) {
 // framed so that their shoulder ends stay below the picture at every window shape.
 TEST_F(PuppetTest, TheOwnArmsKeepTheirLengthAndTheirShouldersOutOfTheOwnView) {
   Seat(PuppetRole::Dice);
-  auto& camera = puppet.eye->CreateChild("Camera").Add<Camera>();
-  camera.fieldOfView = 58;
+  Camera& camera = OwnView();
   Set("Look", true);
   Play(1.5);
   for (const char* side : {"L", "R"}) {
@@ -303,8 +308,7 @@ TEST_F(PuppetTest, TheOwnArmsKeepTheirLengthAndTheirShouldersOutOfTheOwnView) {
 // rather than lying across it, at every window shape.
 TEST_F(PuppetTest, TheHandUnderTheCupComesUpFromTheFootOfTheOwnView) {
   Seat(PuppetRole::Dice);
-  auto& camera = puppet.eye->CreateChild("Camera").Add<Camera>();
-  camera.fieldOfView = 58;
+  Camera& camera = OwnView();
   Set("Look", true);
   Play(1.5);
   const Object& forearm = puppet.root->Require("ForearmR");
@@ -386,8 +390,7 @@ TEST_F(PuppetTest, BottleTakenByTheRulesIsStillDrunk) {
 // middle of the picture and turned on the eye, at every window shape.
 TEST_F(PuppetTest, TheOwnDrinkBringsTheBottleUpToTheViewersMouth) {
   Seat(PuppetRole::Dice);
-  auto& camera = puppet.eye->CreateChild("Camera").Add<Camera>();
-  camera.fieldOfView = 58;
+  Camera& camera = OwnView();
   const Object& bottle = puppet.bottles[0]->parent()->Require("Bottle");
   Set("Drink", true);
   Play(1.2);
