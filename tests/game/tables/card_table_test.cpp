@@ -1,4 +1,3 @@
-
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/draw_list.h"
@@ -58,6 +57,15 @@ class CardMatch : public Match {
   DovavGamePlay& seat(int player, int seenBy = 0) { return SeatOf<DovavGamePlay>(player, seenBy); }
   DovavGamePlay& own(int player) { return seat(player, player); }
   bool ClaimIsBy(int player) { return referee().LastBetPlayer.Get() == &seat(player); }
+
+  /// Has the player lie, be called by the next and die of the pull, and waits until it watches as a
+  /// spectator.
+  void ShotAndSpectating(int player) {
+    Open(player, /*chamber=*/0);
+    Throw(player, 3);  // an Ace among them, which is a lie
+    Call(player + 1);
+    Await("the spectator view", [&] { return manager(player).SpectatorUI->active(); });
+  }
 
   /// To the first turn, which is that player's: a Queen's table where all hold kHand, and have one bullet in
   /// the given chamber.
@@ -684,19 +692,13 @@ TEST(CardTableTest, AMatchWonWithTheRevolverInHandIsAWinAndNoLoss) {
   EXPECT_THAT(m.host().warnings, IsEmpty());
 }
 
-// From every spectator camera the table and the seats are framed, and each name plate reads as its own
-// puppet's.
 // The own head, hidden from the seat's view, comes back some while after the death; until then the
 // spectator's picture stays dark.
 TEST(CardTableTest, TheSpectatorNeverSeesTheOwnPuppetWithoutItsHead) {
   CardMatch m({.humans = kSeatCount});
-  m.Open(0, /*chamber=*/0);
-  m.Throw(0, 3);  // an Ace among them, which is a lie
-  m.Call(1);
+  m.ShotAndSpectating(0);
+  ASSERT_TRUE(m.manager().SpectatorCameraParrent->active());
   const CharController& own = m.SeatOf<CharController>(0);
-  const Object& spectators = *m.manager().SpectatorCameraParrent;
-  m.Await("the spectator view", [&] { return m.manager().SpectatorUI->active(); });
-  ASSERT_TRUE(spectators.active());
   int framesSeen = 0;
   for (int frame = 0; frame < 240; ++frame) {
     if (!WindowIsBlack(m.PeerOf(0))) {
@@ -708,12 +710,11 @@ TEST(CardTableTest, TheSpectatorNeverSeesTheOwnPuppetWithoutItsHead) {
   EXPECT_GT(framesSeen, 120) << "the spectator's view is shown before long";
 }
 
+// From every spectator camera the table and the seats are framed, and each name plate reads as its own
+// puppet's.
 TEST(CardTableTest, EverySpectatorCameraFramesTheTableAndLabelsEachSeat) {
   CardMatch m({.humans = kSeatCount});
-  m.Open(0, /*chamber=*/0);
-  m.Throw(0, 3);  // an Ace among them, which is a lie
-  m.Call(1);
-  m.Await("the spectator view", [&] { return m.manager().SpectatorUI->active(); });
+  m.ShotAndSpectating(0);
   ExpectEverySpectatorViewFramesTheSeats(m, 0);
 }
 

@@ -8,11 +8,12 @@
 #include <gmock/gmock.h>
 
 #include "game/controls.h"
-#include "game/table/char_controller.h"
 #include "game/table/manager.h"
 #include "support/udp_session.h"
 
 namespace quibbet {
+
+class CharController;
 
 using Condition = std::function<bool()>;
 
