@@ -6,7 +6,7 @@ set -euo pipefail
 play=(
   g++ cmake ninja-build pkg-config mold
   libbox2d-dev libbullet-dev libcli11-dev libcurl4-openssl-dev libegl-dev libenet-dev libfmt-dev
-  libgles-dev libglm-dev libmd-dev libopenal-dev libpango1.0-dev libsdl2-dev libsdl2-image-dev
+  libgif-dev libgles-dev libglm-dev libmd-dev libopenal-dev libpango1.0-dev libsdl2-dev libsdl2-image-dev
   libvorbis-dev libspdlog-dev libtinygltf-dev libutf8proc-dev nlohmann-json3-dev
   libegl-mesa0 libgl1-mesa-dri ca-certificates
   fonts-roboto-unhinted fonts-vollkorn fonts-wqy-microhei

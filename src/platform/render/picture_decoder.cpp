@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/picture_file.h"
+#include "platform/render/gif_decoder.h"
 
 namespace platform {
 namespace {
@@ -18,10 +19,9 @@ using engine::Pixels;
 
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
 
-// SDL's decoders may read a frame of a GIF file that its measure never saw, and they allocate at once what
-// that frame's header asks for. So while a measured file is decoded, SDL may allocate on that thread only as
-// much as such a file can need; past that, its allocations fail, and so does the decoding. (SDL's decoder of
-// films then forgets the frame that it was making, which is no more than that allowance.)
+// SDL's decoders of PNG and JPEG files allocate at once what a file's header asks for. So while a measured
+// file is decoded, SDL may allocate on that thread only as much as such a file can need; past that, its
+// allocations fail, and so does the decoding. GIF files never reach SDL: they have a decoder of their own.
 struct Decoding {
   std::size_t left = 0;
   bool refused = false;
@@ -72,10 +72,10 @@ void InstallAllocator() {
 
 // The most that SDL may allocate while it decodes a file of that measure.
 std::size_t DecodingAllowance(const engine::PictureExtent& extent) {
-  // For each pixel of each frame: the frame as read, the canvas it is drawn on, and the canvas's copy.
+  // For each pixel: the picture as read, the surface it is made into, and that surface's conversion.
   constexpr std::size_t kBytesPerPixel = 1 + 4 + 4;
   constexpr std::size_t kSlack = 1 << 20;  // the decoder's own tables
-  return kBytesPerPixel * extent.width * extent.height * extent.frames + kSlack;
+  return kBytesPerPixel * extent.width * extent.height + kSlack;
 }
 
 // Lasts as long as a decoding of one picture file, from which it takes its measure. None for the game's own
@@ -94,11 +94,9 @@ class Allowance {
   Allowance& operator=(const Allowance&) = delete;
   ~Allowance() { decoding.reset(); }
 
-  bool measured() const { return extent_.has_value(); }
   // Past its allowance, or where the measure saw less, the decoder found no picture of that file.
-  bool Failed(int width, int height, int frames = 1) const {
-    return extent_ && (decoding->refused || width > extent_->width || height > extent_->height ||
-                       frames > extent_->frames);
+  bool Failed(int width, int height) const {
+    return extent_ && (decoding->refused || width > extent_->width || height > extent_->height);
   }
 
  private:
@@ -114,6 +112,24 @@ Stream Open(const Picture& picture) {
     return Stream(SDL_RWFromConstMem(encoded->bytes.data(), static_cast<int>(encoded->bytes.size())));
   }
   return nullptr;
+}
+
+// The content of a GIF file, from the disk or from memory; none for any other picture. The stream is left at
+// its start.
+std::optional<std::string> GifContent(const Picture& picture, SDL_RWops* stream) {
+  std::array<char, 3> head{};
+  const std::size_t read = SDL_RWread(stream, head.data(), 1, head.size());
+  SDL_RWseek(stream, 0, RW_SEEK_SET);
+  if (!IsGif(std::string_view(head.data(), read))) {
+    return std::nullopt;
+  }
+  if (const auto* encoded = std::get_if<Picture::Encoded>(&picture.source())) {
+    return encoded->bytes;
+  }
+  std::string content(std::max<Sint64>(SDL_RWsize(stream), 0), '\0');
+  content.resize(SDL_RWread(stream, content.data(), 1, content.size()));
+  SDL_RWseek(stream, 0, RW_SEEK_SET);
+  return content;
 }
 
 std::optional<Pixels> ToPixels(SDL_Surface* source) {
@@ -156,6 +172,10 @@ std::optional<Pixels> Decode(const Picture& picture, engine::Resolution size) {
   if (!stream) {
     return std::nullopt;
   }
+  if (const std::optional<std::string> gif = GifContent(picture, stream.get())) {
+    std::optional<std::vector<GifFrame>> first = DecodeGif(*gif, 1);
+    return first ? std::optional(std::move(first->front().pixels)) : std::nullopt;
+  }
   const Allowance allowed(picture);
   const Surface surface(IMG_isSVG(stream.get()) ? IMG_LoadSizedSVG_RW(stream.get(), size.width, size.height)
                                                 : IMG_Load_RW(stream.get(), 0),
@@ -186,25 +206,16 @@ std::optional<engine::Vec2> DrawingSize(const Picture& picture) {
 std::optional<engine::Film> DecodeFilm(const Picture& picture) {
   constexpr int kUsualDelay = 100;  // milliseconds, for a frame that gives none
   const Stream stream = Open(picture);
-  std::unique_ptr<IMG_Animation, decltype(&IMG_FreeAnimation)> animation(nullptr, IMG_FreeAnimation);
-  if (const Allowance allowed(picture);
-      stream && (allowed.measured() || std::holds_alternative<std::filesystem::path>(picture.source()))) {
-    animation.reset(IMG_LoadGIFAnimation_RW(stream.get()));
-    if (animation && allowed.Failed(animation->w, animation->h, animation->count)) {
-      animation.reset();
-    }
-  }
-  if (!animation || animation->count == 0) {
+  const std::optional<std::string> gif = stream ? GifContent(picture, stream.get()) : std::nullopt;
+  std::optional<std::vector<GifFrame>> frames = gif ? DecodeGif(*gif) : std::nullopt;
+  if (!frames) {
     return std::nullopt;
   }
   engine::Film film;
-  for (int i = 0; i < animation->count; ++i) {
-    std::optional<Pixels> pixels = ToPixels(animation->frames[i]);
-    if (!pixels) {
-      return std::nullopt;
-    }
-    const int delay = animation->delays[i] > 0 ? animation->delays[i] : kUsualDelay;
-    film.push_back({Picture::FromPixels(std::move(*pixels)), delay / 1000.0});
+  film.reserve(frames->size());
+  for (GifFrame& frame : *frames) {
+    const int delay = frame.milliseconds > 0 ? frame.milliseconds : kUsualDelay;
+    film.push_back({Picture::FromPixels(std::move(frame.pixels)), delay / 1000.0});
   }
   return film;
 }
