@@ -5,7 +5,12 @@ set -euo pipefail
 
 program=$1
 shift
-seeds=$(dirname "$0")/seeds/${program##*/fuzz-}
+here=$(dirname "$(readlink -f "$0")")
+seeds=$here/seeds/${program##*/fuzz-}
+# What the system's libraries keep until the end is no leak of ours, as in the other tests.
+if [[ ${LSAN_OPTIONS:-} != *suppressions=* ]]; then
+  export LSAN_OPTIONS="suppressions=$here/../system-leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+fi
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 
