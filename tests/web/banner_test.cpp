@@ -271,7 +271,8 @@ TEST(PictureFile, IsMeasuredOnlyWhenItIsWhole) {
     }
   }
   // Decoders disagree on a frame that has no pixels or does not lie on the screen.
-  for (const std::string& frame : {",\0\0\0\0\1\0\0\0"s, ",\0\0\0\0\2\0\1\0"s, ",\0\0\1\0\1\0\1\0"s}) {
+  for (const std::string& frame : {",\0\0\0\0\1\0\0\0"s, ",\0\0\0\0\0\0\1\0"s, ",\0\0\0\0\2\0\1\0"s,
+                                   ",\0\0\1\0\1\0\1\0"s, ",\1\0\0\0\1\0\1\0"s}) {
     std::string gif = Gif(1);
     gif.replace(gif.find(",\0\0\0\0\1\0\1\0"s), frame.size(), frame);
     EXPECT_EQ(MeasurePicture(gif), std::nullopt) << testing::PrintToString(frame);
