@@ -400,18 +400,20 @@ TEST(CardTableTest, TheCardsThatAreLeftStayInTheHoldingHand) {
 TEST(CardTableTest, APlayedOutHandIsSafeUnlessOnlyOneOpponentIsLeftToCallIt) {
   CardMatch m({.humans = 3});
   m.Open(1);
-  for (const auto& [player, count] : {std::pair{1, 3}, {2, 3}, {0, 1}}) {
+  // Seats 1 and 2 are thrown on with one card left, and play on.
+  for (const auto& [player, count] : {std::pair{1, 3}, {2, 3}, {0, 1}, {1, 1}, {2, 1}, {0, 1}}) {
     m.Throw(player, count);
   }
   m.AwaitTurnOf(1);
   m.own(1).ThrowCardsCmd({kQueen, kQueen, kQueen});
   m.Settle();
-  EXPECT_EQ(m.TakeWarnings(), 1) << "a claim of three from a hand of two";
-  m.Throw(1, 2);
+  EXPECT_EQ(m.TakeWarnings(), 1) << "a claim of three from a hand of one";
+  EXPECT_FALSE(m.stats(2).Fnished);
+  m.Throw(1, 1);
   m.StepSeconds(3);
   EXPECT_FALSE(m.referee().roundClosed() || m.stats(1).Fnished || m.own(1).HaveCards);
 
-  m.Press(2, {kSelectButton, kLeftButton, kSelectButton, kPlayButton});
+  m.Press(2, {kSelectButton, kPlayButton});
   m.AwaitTurnOf(0);
   EXPECT_TRUE(m.stats(1).Fnished);
   m.Press(0, {kSelectButton, kPlayButton});  // too late: the call is pending
