@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/storage/files.h"
@@ -59,6 +61,30 @@ TEST(CareerTest, TheStoreServesAnyRecordAndTheCountersReadAsTheyStand) {
   EXPECT_EQ(
       std::tuple(career.LEVEL(), career.XP(), career.WINS(), career.LOSES(), career.DECK(), career.DICE()),
       std::tuple(Levels::Trickster, 1500, 4, 5, 4, 2));
+}
+
+// An edited record may hold the largest counts there are: what a match adds to them leaves them there, and
+// that is what is saved.
+TEST(CareerTest, ACounterAtItsLargestStaysThere) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const TempDir data;
+  WriteFileAtomically(data.path() / "save.json",
+                      fmt::format(R"({{"PlayerStats": {{"SteamName": null, "SteamID": 0, "WinCount": {0},)"
+                                  R"( "LoseCount": {0}, "DiceCount": {0}, "DeckCount": {0}, "Xp": {1}}}}})",
+                                  kMost, kMost - 10));
+  {
+    TestEngine engine({.dataDir = data.path()});
+    DatabaseManager& career = OpenCareer(engine);
+    career.AddDeck();
+    career.AddDice();
+    career.AddWins();
+    career.AddLooses();
+  }
+  TestEngine engine({.dataDir = data.path()});
+  const std::optional<PlayerData> saved = OpenCareer(engine).RetrieveSpecificData<PlayerData>("PlayerStats");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(std::tuple(saved->WinCount, saved->LoseCount, saved->DiceCount, saved->DeckCount, saved->Xp),
+            std::tuple(kMost, kMost, kMost, kMost, kMost));
 }
 
 }  // namespace
