@@ -1,4 +1,3 @@
-#include "engine/render/model.h"
 #include "game/tables/card/dovav_game_play.h"
 #include "scenes/table/card_art.h"
 #include "scenes/table/seat.h"
@@ -81,7 +80,8 @@ void AddWinnersCards(const Seat& seat, DovavGamePlay& player) {
 }
 
 Text& AddPullCount(const Seat& seat) {
-  Object& tag = AddPlateTag(seat, "Pulls");
+  // Every peer sees how often the seat has pulled, dead or alive.
+  Object& tag = AddPlateTag(seat, "Pulls", /*outlivesSeat=*/true);
   AddPicture(tag, "Icon", At(anchor::kLeft, {10, 0}, Vec2(28)), Icon("revolver"), palette::kBrass);
   return AddLabel(tag, "Count", Fill({38, 0, 6, 0}), "", Strong(20).OneLine());
 }
@@ -121,23 +121,6 @@ void GiveVoice(const Seat& seat, DovavGamePlay& player) {
   player.throwcard = Sound("sfx/card_throw");
 }
 
-// A dead seat's revolver is out of play and goes, but the one in its hand should not vanish from it: a twin
-// takes its place in the grip and falls with the hand to the table. Its parts keep names of their own, so
-// that the clips go on turning those of the revolver in play.
-void AddFallenRevolver(const Seat& seat) {
-  const Handle<Object> gun = seat.puppet.gun;
-  Object& fallen = gun->parent()->CreateChild("FallenGun");
-  fallen.SetLocalPosition(gun->localPosition());
-  fallen.SetLocalRotation(gun->localRotation());
-  seat.root.engine().assets().Load<Model>("models/props/revolver.glb")->Instantiate(fallen);
-  for (const char* part : {"Hammer", "Cylinder", "Muzzle"}) {
-    if (Object* named = fallen.FindDescendant(part)) {
-      named->SetName(fmt::format("Fallen{}", part));
-    }
-  }
-  SwitchBy(fallen, [gun, &stats = seat.stats] { return stats.Dead && !gun->active(); });
-}
-
 }  // namespace
 
 void BuildCardPlayer(Object& root, int skin) {
@@ -156,7 +139,6 @@ void BuildCardPlayer(Object& root, int skin) {
   player.KartKafaSprite = AddTurnMarker(seat);
   player.RoundText = AddPullCount(seat);
   player.revolver = AddRevolver(seat);
-  AddFallenRevolver(seat);
   SoundTheCues(*seat.puppet.cues, *player.revolver);
 }
 

@@ -231,9 +231,21 @@ AudioSource& AddSeatSound(const Seat& seat, AudioGroup group) {
   return source;
 }
 
-Object& AddPlateTag(const Seat& seat, std::string name) {
+Object& AddPlateTag(const Seat& seat, std::string name, bool outlivesSeat) {
   Object& tag = AddPanel(seat.plate, std::move(name), kUnderPlate, Art("pill"), palette::kVeil);
-  ShowIf(tag, [&stats = seat.stats] { return !stats.Dead; });
+  if (!outlivesSeat) {
+    ShowIf(tag, [&stats = seat.stats] { return !stats.Dead; });
+    return tag;
+  }
+  // At a death the skull comes under the plate as well, and the two stand side by side.
+  const auto moveAside = [&stats = seat.stats](Object& pill, float side) {
+    RestyleWhenDrawn(
+        pill, [&stats, aside = side * (kUnderPlate.size.x / 2 + 2), &rect = *pill.Get<RectTransform>()] {
+          rect.anchoredPosition.x = stats.Dead ? aside : 0;
+        });
+  };
+  moveAside(tag, 1);
+  moveAside(seat.plate.Require("Out"), -1);
   return tag;
 }
 

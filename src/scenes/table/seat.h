@@ -39,8 +39,9 @@ void WireCharacter(const Seat& seat, CharController& character);
 
 /// A source that is heard from the seat.
 AudioSource& AddSeatSound(const Seat& seat, AudioGroup group = AudioGroup::Effects);
-/// A small dark label under the name plate, for as long as the seat lives.
-Object& AddPlateTag(const Seat& seat, std::string name);
+/// A small dark label under the name plate, for as long as the seat lives; or, if it outlives the seat,
+/// beside the skull of the dead.
+Object& AddPlateTag(const Seat& seat, std::string name, bool outlivesSeat = false);
 /// Starts switched off.
 Object& AddTurnMarker(const Seat& seat);
 /// With its muzzle effect, which fires each time it is switched on.

@@ -1,5 +1,10 @@
+#include <regex>
+#include <set>
+
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/layout.h"
 #include "game/frontend/progression/database_manager.h"
@@ -645,26 +650,60 @@ TEST(CardTableTest, AWinnerKeepsTheHandInViewAndOutlivesALateDeath) {
   EXPECT_FALSE(m.stats(0).Dead || m.manager().DeathAnim->active());
 }
 
-// The revolver of a dead seat goes out of play, yet the one in its hand falls with the hand to the table.
-TEST(CardTableTest, ADeadSeatsRevolverIsNotTakenFromItsHand) {
-  CardMatch m;
-  m.Step();
-  const auto revolverOf = [&](int player) -> std::pair<const Object&, const Object&> {
-    const Object& gun = *m.own(player).revolver->Gun;
-    return {gun, gun.parent()->Require("FallenGun")};
+// A dead seat's revolver leaves the view on every peer in the frame in which the death arrives, and none is
+// left in its hand; how often it pulled stays in view beside its skull, for a bot on every peer, and for a
+// human on every peer but its own.
+TEST(CardTableTest, ADeadSeatKeepsItsRevolverCountInViewAndNoRevolver) {
+  struct Case {
+    int humans;
+    int dead;
   };
-  const auto [gun, fallen] = revolverOf(1);
-  EXPECT_TRUE(gun.activeInHierarchy() && !fallen.activeInHierarchy());
-  for (const char* part : {"Hammer", "Cylinder", "Muzzle"}) {
-    EXPECT_EQ(fallen.FindDescendant(part), nullptr) << "the clips and the shot find " << part << " in play";
-  }
+  for (const Case& c : {Case{.humans = 1, .dead = 2}, Case{.humans = 2, .dead = 1}}) {
+    SCOPED_TRACE(c.humans);
+    CardMatch m({.humans = c.humans});
+    m.Step();
+    std::set<const Mesh*> revolver;
+    for (const Model::Node& node : m.host().assets().Load<Model>("models/props/revolver.glb")->nodes()) {
+      revolver.insert(node.mesh.get());
+    }
+    const auto revolverShown = [&](int player, int peer) {
+      return std::ranges::any_of(m.seat(player, peer).object().GetInTree<MeshRenderer>(), [&](auto* part) {
+        return part->object().activeInHierarchy() && revolver.contains(part->mesh().get());
+      });
+    };
+    const auto countShown = [&](int player, int peer) {
+      support::ShownTexts(m.PeerOf(peer));  // brings the screen up to date
+      const Text& count = *m.seat(player, peer).RoundText;
+      bool shown = count.text() == "(0|6)";
+      for (const Object* at = &count.object(); at != nullptr; at = at->parent()) {
+        shown = shown && at->active() && !IsHidden(*at);
+      }
+      return shown;
+    };
+    const auto ownsTheSeat = [&](int peer) { return c.humans > 1 && peer == c.dead; };
+    for (int peer = 0; peer < c.humans; ++peer) {
+      EXPECT_TRUE(revolverShown(c.dead, peer));
+      EXPECT_EQ(countShown(c.dead, peer), !ownsTheSeat(peer)) << "peer " << peer;
+    }
 
-  m.stats(1).Dead = true;
-  m.Step();
-  EXPECT_FALSE(gun.activeInHierarchy());
-  EXPECT_TRUE(fallen.activeInHierarchy()) << "in the same frame";
-  EXPECT_EQ(fallen.worldPosition(), gun.worldPosition()) << "in the hand, to fall with it";
-  EXPECT_FALSE(revolverOf(2).second.activeInHierarchy()) << "only the dead seat's";
+    m.stats(c.dead).Dead = true;
+    m.Step();
+    for (int peer = 0; peer < c.humans; ++peer) {
+      m.Await(
+          "the death", [&] { return m.stats(c.dead, peer).Dead.value(); }, 1);
+      EXPECT_FALSE(revolverShown(c.dead, peer)) << "peer " << peer;
+    }
+    m.StepSeconds(4);  // the dead seat has fallen onto the table
+    for (int peer = 0; peer < c.humans; ++peer) {
+      EXPECT_FALSE(revolverShown(c.dead, peer));
+      EXPECT_TRUE(revolverShown(0, peer) || c.dead == 0) << "the living keep theirs";
+      EXPECT_EQ(countShown(c.dead, peer), !ownsTheSeat(peer)) << "peer " << peer;
+    }
+    const Object& tag = *m.seat(c.dead).RoundText->object().parent();
+    const auto bounds = [](const Object& object) { return FrameOf(object).value().screenBounds(); };
+    EXPECT_TRUE(bounds(tag).Intersection(bounds(tag.parent()->Require("Out"))).empty())
+        << "the skull beside it";
+  }
 }
 
 TEST(CardTableTest, AMatchWonWithTheRevolverInHandIsAWinAndNoLoss) {
