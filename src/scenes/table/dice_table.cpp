@@ -142,9 +142,8 @@ void AddControls(Object& hud, Manager& manager) {
   manager.diceModeXBtn = AddLiarButton(*referee.CallLiarButton, manager);
   manager.diceModeXBtnText = manager.diceModeXBtn->object().Require("Label").Get<Text>();
 
-  for (Object* idle : {referee.LookButton.Get(), referee.CallLiarButton.Get()}) {
-    ShowIf(*idle, [&referee] { return !referee.CalledLiar; });
-  }
+  // One's own dice can still be looked at while the call reveals the others, but no second call can be made.
+  ShowIf(*referee.CallLiarButton, [&referee] { return !referee.CalledLiar; });
   // At the match's end the banner of experience stands where the liar button is, and the bid's place is free.
   PoseWhenDrawn(*referee.CallLiarButton, [&manager](Object& call) {
     const auto middle = [](const Place& place) { return place.offset.y + place.size.y / 2; };

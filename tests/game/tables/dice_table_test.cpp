@@ -360,32 +360,43 @@ TEST(DiceTableTest, TheLastSecondForcesOneBid) {
   }
 }
 
-// During a call the look and liar buttons are out of sight, and a finger there reaches neither of them.
-TEST(DiceTableTest, TheButtonsThatACallHidesTakeNoFinger) {
+// During a call the liar button is out of sight, and a finger there reaches nothing; the look button stays,
+// and lifts the cup for as long as it is held, as Space does.
+TEST(DiceTableTest, ThroughACallTheLookButtonLiftsTheCupAndTheLiarButtonTakesNoFinger) {
   DiceMatch m;
   m.Open(3);
   m.AwaitTurnOf(0);
   Engine& peer = m.host();
-  const Input& input = peer.Service<Input>();
+  Input& input = peer.Service<Input>();
   Object& look = *m.referee().LookButton;
   Object& liar = m.manager().diceModeXBtn->object();
   const auto tap = [&](Object& control, std::string_view button) {
     support::ClickAt(peer, support::CenterOf(control));
     return input.ButtonUp(button);
   };
-  EXPECT_TRUE(support::Click(look));
   EXPECT_TRUE(tap(look, kLookButton));
   EXPECT_TRUE(tap(liar, kLiarButton));
   m.Step();
   ASSERT_TRUE(m.referee().CalledLiar);
-  EXPECT_TRUE(look.activeInHierarchy() && liar.activeInHierarchy()) << "faded, not switched off";
-  for (int tries = 0; tries < 3; ++tries) {
-    EXPECT_FALSE(support::Click(look));
-    EXPECT_FALSE(tap(look, kLookButton));
+  EXPECT_TRUE(liar.activeInHierarchy()) << "faded, not switched off";
+
+  const DiceGamePlay& own = m.seat(0);
+  const auto hold = [&](bool held) {
+    input.Feed(PointerEvent{held ? PointerEvent::Action::Press : PointerEvent::Action::Release,
+                            support::CenterOf(look)});
+    m.Settle();
+  };
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(m.referee().CalledLiar);
+    hold(true);
+    EXPECT_TRUE(own.Looking && Shown(*own.ZarText)) << round;
+    EXPECT_TRUE(own.voicesource2->clip == own.CupOpen) << "the cup's sound";
+    hold(false);
+    EXPECT_FALSE(own.Looking || Shown(*own.ZarText)) << round;
+    EXPECT_TRUE(own.voicesource2->clip == own.CupClose) << "the cup's sound";
     EXPECT_FALSE(tap(liar, kLiarButton));
-    m.StepSeconds(2);
+    m.StepSeconds(1);
   }
-  EXPECT_FALSE(m.own(0).Looking);
 }
 
 // At the dice table a bot's head move blends in over a quarter second, whatever the move that it cuts short.
