@@ -87,6 +87,7 @@ Vec2 Input::DragSpeed(Vec2 pixels) const {
 }
 
 void Input::BeginFrame() {
+  takenDown_.fill(false);
   if (!queue_.empty()) {
     for (const InputEvent& event : std::exchange(queue_, {})) {
       Dispatch(event);
@@ -109,9 +110,17 @@ void Input::BeginFrame() {
 void Input::Dispatch(const InputEvent& event) {
   const bool taken = filter && filter(event);
   if (const auto* key = std::get_if<KeyEvent>(&event)) {
+    const auto index = static_cast<std::size_t>(key->key);
     // A release always gets through, or a key held while a menu opens would stay held.
     if (!taken || !key->pressed) {
       SetKey(key->key, key->pressed);
+    }
+    // A held key repeats its press; only the first counts.
+    if (taken && key->pressed && !std::exchange(takenHeld_[index], true)) {
+      takenDown_[index] = keys_[index].holders == 0;
+    }
+    if (!key->pressed) {
+      takenHeld_[index] = false;
     }
   } else if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
     Track(*pointer, taken);

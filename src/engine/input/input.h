@@ -33,6 +33,9 @@ class Input {
   bool KeyDown(Key key) const { return keys_[static_cast<int>(key)].down; }
   bool KeyHeld(Key key) const { return keys_[static_cast<int>(key)].held; }
   bool KeyUp(Key key) const { return keys_[static_cast<int>(key)].up; }
+  /// KeyDown, or the interface took the press (an Esc that closed a panel): for a key that must be heard
+  /// wherever it went, as a device's back key.
+  bool KeyDownAnywhere(Key key) const { return KeyDown(key) || takenDown_[static_cast<int>(key)]; }
 
   bool ButtonDown(std::string_view name) const { return Button(name).down; }
   bool ButtonHeld(std::string_view name) const { return Button(name).held; }
@@ -115,6 +118,9 @@ class Input {
   Engine& engine_;
   std::vector<InputEvent> queue_;
   std::array<Switch, kKeyCount> keys_;
+  // The presses that the interface took: those that began in this frame, and those still held.
+  std::array<bool, kKeyCount> takenDown_{};
+  std::array<bool, kKeyCount> takenHeld_{};
   bool keysBusy_ = false;
   // Only those in use, so that asking costs next to nothing while the player does nothing.
   std::vector<VirtualButton> buttons_;

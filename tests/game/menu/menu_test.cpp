@@ -234,6 +234,19 @@ TEST_F(Menu, TheHostApplicationHearsOfPanelsAndCanStartAMatch) {
   Press({Key::Escape});
   EXPECT_THAT(items, ElementsAre(0, 4, 4, 4, 0, 53, 52, 23));
 
+  // The back key also reaches the host over a panel that it closes, and once however long it is held.
+  items.clear();
+  Click({"settingBtn"});
+  Press({Key::Escape});
+  EXPECT_EQ(game->world().Find("settingPanel"), nullptr);
+  Click({"helpBtn"});
+  for (const bool pressed : {true, true, true, false}) {
+    game->Service<Input>().Feed(KeyEvent{Key::Escape, pressed});
+    game->StepFrames(2);
+  }
+  EXPECT_EQ(game->world().Find("tutorialPanel"), nullptr);
+  EXPECT_THAT(items, ElementsAre(4, 23, 4, 23));
+
   ExamplePelta::Instance()->SetAdCounttype("4AFAFnobanner");
   Panels().mainMenuPanel->UpdateMenuUI();
   EXPECT_FALSE(Panels().mainMenuPanel->ADImage->active());

@@ -65,9 +65,9 @@ void MainMenuPanel::BindButtons() {
   changeNameBtn->onClick.Add(*this, [] { Panels().namePanel->object().SetActive(true); });
 }
 
-// Escape is the device's back key.
+// Escape is the device's back key, which the host hears of also when it closes a panel of the menu.
 void MainMenuPanel::OnUpdate() {
-  if (engine().Service<Input>().KeyDown(Key::Escape)) {
+  if (engine().Service<Input>().KeyDownAnywhere(Key::Escape)) {
     SendToAndroid::Instance().SendDirectly(SendToAndroid::ExitBtn);
   }
 }
