@@ -1,6 +1,7 @@
 #include "scenes/chat_panel.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 #include "game/comms/chat/chat_arayuz.h"
 #include "scenes/kit/kit.h"
 #include "scenes/strings/chat.h"
@@ -29,7 +30,8 @@ class ChatOpener : public Component {
 
  private:
   void OnUpdate() override {
-    if (engine().Service<Input>().KeyDown(Key::T) && button_.usable()) {
+    if (engine().Service<Input>().KeyDown(Key::T) && button_.usable() &&
+        engine().Service<EventSystem>().KeysReach(button_.object())) {
       Open();
     }
     entry_.SetActive(input_.focused());

@@ -59,6 +59,9 @@ class EventSystem {
 
   /// The top-most object that catches a pointer at this window pixel, or none.
   Object* HitTest(Vec2 position) const;
+  /// Whether a key that the game gives to this object reaches it: false while a Modal that does not hold it
+  /// is open, since that keeps the keys to itself.
+  bool KeysReach(const Object& object) const;
 
  private:
   friend class TextInput;

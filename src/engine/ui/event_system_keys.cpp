@@ -97,6 +97,16 @@ bool EventSystem::Navigate(Key key, bool repeat) {
   return true;
 }
 
+bool EventSystem::KeysReach(const Object& object) const {
+  const Modal* modal = FindKeyScope(engine_).modal;
+  for (const Object* at = &object; modal != nullptr && at != nullptr; at = at->parent()) {
+    if (at == &modal->object()) {
+      return true;
+    }
+  }
+  return modal == nullptr;
+}
+
 bool EventSystem::Cancel() {
   const Modal* modal = FindKeyScope(engine_).modal;
   if (modal != nullptr && modal->onCancel) {

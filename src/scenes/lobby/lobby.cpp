@@ -133,6 +133,9 @@ void AddLoading(World& world, LobbyController& lobby) {
   auto& overlay = lobby.Loading->Add<CanvasGroup>();
   overlay.alpha = 0;
   overlay.blocksPointer = false;
+  // Once shown, it keeps the keys as well as the pointer from the lobby under it, Esc included: the table is
+  // on its way. Until then it is faded out, and keeps nothing.
+  lobby.Loading->Add<Modal>().onCancel = [] {};
   lobby.TipText =
       AddLabel(*lobby.Loading, "TipText", At(anchor::kCenter, {0, -24}, {940, 140}), "", Body(30));
 }

@@ -3,6 +3,7 @@
 #include "engine/host/host.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "game/edition/edition_settings.h"
 #include "game/edition/example_pelta.h"
@@ -186,6 +187,36 @@ TEST_F(Menu, KeysAloneOpenEveryPanelAndStartAMatch) {
   EXPECT_EQ(LobbyController::Instance()->DeckMode, 1);
   Press({Key::Down, Key::Enter});
   Await(kTableScene);
+}
+
+// While the loading screen covers the lobby, no key reaches what lies under it: neither the leave button's
+// Esc, nor a control that Tab or an arrow would reach and Enter or Space press, nor the chat's T.
+TEST_F(Menu, TheLoadingScreenKeepsTheKeysFromTheLobby) {
+  OpenMenu();
+  Click({"offlinePlayBtn"});
+  Await(kLobbyScene);
+  LobbyController& lobby = *LobbyController::Instance();
+  const int skin = PlayerObjectController::Local()->PlayerSkin;
+  lobby.ShowLoadingScreen();
+  game->StepFrames(3);
+  ASSERT_EQ(lobby.Loading->Get<CanvasGroup>()->alpha, 1);
+  const std::vector<std::vector<Key>> kCases = {{Key::Escape},
+                                                {Key::Tab, Key::Enter},
+                                                {Key::Tab, Key::Tab, Key::Space},
+                                                {Key::Right, Key::Enter},
+                                                {Key::Enter},
+                                                {Key::T}};
+  for (int index = 0; const std::vector<Key>& keys : kCases) {
+    SCOPED_TRACE(fmt::format("keys of case {}", index++));
+    for (const Key key : keys) {
+      Press({key});
+    }
+    game->StepSeconds(1);
+    ASSERT_EQ(game->scenes().active(), kLobbyScene);
+    EXPECT_EQ(PlayerObjectController::Local()->PlayerSkin, skin);
+    EXPECT_FALSE(lobby.LocalPlayerController->CharDesign->active());
+    EXPECT_FALSE(game->Service<Input>().textEntry) << "the chat opened";
+  }
 }
 
 TEST_F(Menu, OneEnterAcceptsAProposedADrawnOrATypedName) {
