@@ -5,8 +5,10 @@ root=$(dirname "$(readlink -f "$0")")
 build=$root/build/release
 
 "$root/scripts/install-deps.sh" play
+# CMake lists the preset's variables and its progress on the standard output, which a player needs no more than
+# the build tool's; warnings and errors come on the error output.
 if [[ ! -f "$build/build.ninja" ]]; then
-  cmake -S "$root" --preset release -DQUIBBET_TESTS=OFF --log-level=WARNING
+  cmake -S "$root" --preset release -DQUIBBET_TESTS=OFF --log-level=WARNING >/dev/null
 fi
 # Before every build the build tool looks for new sources and says so, and then says when there is nothing to
 # do; a player needs to hear neither. So that look is taken quietly, and the game is built only when a dry run
