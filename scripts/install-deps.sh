@@ -62,8 +62,14 @@ counted() {
   echo "$1 $2$( (($1 == 1)) || echo s)"
 }
 
+# What is needed is said once: after a refusal, only what happened and what to do.
+need_told=""
 advise() {
-  echo "$1 Quibbet needs $(counted ${#missing[@]} "more Debian package"). As root, run:" >&2
+  if [[ -n $need_told ]]; then
+    echo "$1 As root, run:" >&2
+  else
+    echo "$1 Quibbet needs $(counted ${#missing[@]} "more Debian package"). As root, run:" >&2
+  fi
   echo "  apt-get update && ${install[*]}" >&2
   exit 1
 }
@@ -74,7 +80,10 @@ if ((EUID != 0)); then
   # Asked for a password with no terminal to read it from, sudo would only fail.
   if ! sudo -n true 2>/dev/null; then
     { : </dev/tty; } 2>/dev/null || advise "sudo asks for a password, and there is no terminal to type it in."
-    echo "Quibbet needs $(counted ${#missing[@]} "more Debian package"), and sudo asks for your password to install it."
+    them=them
+    ((${#missing[@]} > 1)) || them=it
+    echo "Quibbet needs $(counted ${#missing[@]} "more Debian package"), and sudo asks for your password to install $them."
+    need_told=yes
     sudo -v || advise "sudo did not let you in."
   fi
   root=(sudo)
