@@ -77,10 +77,14 @@ def collapse(clip, start):
     clip.to(start, start + 0.3, left_fingers=hands.SLACK, right_fingers=hands.SLACK)
     # The neck gives first and the head rolls onto the shoulder, and only then falls forward as the back folds: a
     # head thrown back by the death that came straight forward would pass through upright, as if it lived again.
-    clip.to(start, start + 0.7, fall, hunch=36, torso=(7, 6, -16), shrug=-13, knees=1)
+    # The whole back leans in over the table, not only its top, so that seen from behind either shoulder the
+    # head has sunk out of sight in front of them rather than rolled aside as a living head does.
+    clip.to(start, start + 0.7, fall, hunch=32, torso=(34, 3, 1), shrug=-13, knees=1)
     clip.to(start, start + 0.3, coast, head=(-16, 8, -42))
-    clip.to(start + 0.3, start + 0.8, fall, head=(52, 10, -32))
-    clip.to(start, start + 1.1, bounce, eye=eye((0.10, 1.20, -0.08), 15, -3, -13))
+    clip.to(start + 0.3, start + 0.8, fall, head=(90, 6, 2))
+    # The own view goes down with the head: it ends low over the near edge of the table, tipped over, with the
+    # limp hands below it, and never again looks across at the others as a seat in play does.
+    clip.to(start, start + 1.1, bounce, eye=eye((0.04, 1.10, 0.17), 48, -8, -32))
     for arm, lying, delay in (("left", _LEFT_LYING, 0.08), ("right", mirrored(_LEFT_LYING), 0)):
         clip.to(start + delay, start + delay + 0.55, bounce, **{arm: lying})
     clip.swing(start + 0.7, start + 2.4, 2, dying=True, head=(0, 0, -8))

@@ -1,9 +1,7 @@
-#include <algorithm>
 
 #include "engine/render/particle_system.h"
 #include "game/controls.h"
 #include "game/frontend/progression/levels.h"
-#include "game/table/char_controller.h"
 #include "game/tables/card/dovav_game_play_manager.h"
 #include "game/tables/dice/dice_game_play_manager.h"
 #include "scenes/chat_panel.h"
@@ -116,34 +114,8 @@ void AddConfetti(const Table& table) {
   SwitchBy(confetti, [&manager = table.manager] { return manager.GameEnd.value(); });
 }
 
-// The own head, hidden from the seat's view, comes back only a while after a camera from outside the seat
-// takes over: the winner's camera, or the spectator's after a death. Until it does the picture stays dark,
-// so that the own puppet is never seen without it.
-void AddHeadCurtain(const Table& table) {
-  constexpr float kClearing = 0.5f;
-  Object& curtain = AddPanel(table.overlay, "HeadCurtain", Fill(), {}, Color{0, 0, 0, 1});
-  CoverWhile(
-      curtain,
-      [&manager = table.manager] {
-        const auto headless = [](const PlayerStats& seat) {
-          const auto* character = seat.object().Get<CharController>();
-          return character != nullptr &&
-                 std::ranges::any_of(character->HeadMeshes,
-                                     [](const Handle<Object>& mesh) { return mesh && !mesh->active(); });
-        };
-        const bool winnersView = std::ranges::any_of(
-            manager.Slots, [](const Handle<Slot>& slot) { return slot->Cameraa->active(); });
-        const bool spectating = manager.SpectatorCameraParrent && manager.SpectatorCameraParrent->active();
-        return std::ranges::any_of(manager.Players(), [&](const PlayerStats* seat) {
-          return headless(*seat) && ((winnersView && seat->Winner) || (spectating && seat->IsLocalHuman()));
-        });
-      },
-      kClearing);
-}
-
 void AddWinScreen(const Table& table) {
   Manager& manager = table.manager;
-  AddHeadCurtain(table);
   Object& screen = Hidden(AddGroup(table.overlay, "WinMenu", At(anchor::kBottom, {0, 20}, {640, 150})));
   screen.Add<Entrance>(Entrance::Slide({0, -60}));
   Text& title = AddRibbon(screen, "Ribbon", At(anchor::kTop, {0, 0}, {600, 96}), "");

@@ -1,7 +1,11 @@
 #include "scenes/table/table_scene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "game/frontend/settings/dynamic_resolution_manager.h"
+#include "game/table/char_controller.h"
 #include "game/table/effects/random_sfx.h"
 #include "scenes/table/seat.h"
 #include "scenes/table/table.h"
@@ -31,9 +35,81 @@ Object& AddViewpoint(const Table& table, Object& parent, std::string_view mark, 
   return Hidden(camera.object());
 }
 
+bool HeadIsShown(const PlayerStats& seat) {
+  const auto* character = seat.object().Get<CharController>();
+  return character == nullptr || std::ranges::all_of(character->HeadMeshes, [](const Handle<Object>& mesh) {
+           return !mesh || mesh->activeInHierarchy();
+         });
+}
+
+// The human's own head is hidden from the seat's view, and comes back only a while after a camera from
+// outside has taken over: the winner's, or the spectator's after a death. Such a camera opens on a picture
+// that leaves the neck out, and moves to its mark once the head is back. Cameras that share an opening share
+// its clock, so that one chosen after the move shows its mark at once.
+struct Opening {
+  std::shared_ptr<double> since = std::make_shared<double>(-1);  // when the head came back; -1 while away
+
+  // How far the camera has come from its opening to its mark, from 0 to 1.
+  float Progress(const PlayerStats* seat, Engine& engine, float seconds) const {
+    const double now = engine.clock().now();
+    if (seat != nullptr && !HeadIsShown(*seat)) {
+      *since = -1;
+      return 0;
+    }
+    if (*since < 0) {
+      *since = now;
+    }
+    return scenes::Progress(static_cast<float>(now - *since), 0, seconds);
+  }
+};
+
+// From across the table it opens on the table and the hands that rise from it, and looks up into the face as
+// the head comes back.
+void OpenOnTheHands(Object& view, Manager& manager, int seat) {
+  constexpr float kLookingDown = 40;  // degrees under the mark, which puts the neck well above the picture
+  constexpr float kRiseSeconds = 1.2f;
+  const Quat mark = view.localRotation();
+  const Quat down = mark * glm::angleAxis(glm::radians(-kLookingDown), Vec3(1, 0, 0));
+  PoseWhenDrawn(view, [&manager, seat, mark, down, opening = Opening()](Object& self) {
+    const auto winner = std::ranges::find(manager.Players(), seat,
+                                          [](const PlayerStats* stats) { return stats->Slot.value(); });
+    const float risen =
+        opening.Progress(winner != manager.Players().end() ? *winner : nullptr, self.engine(), kRiseSeconds);
+    self.SetLocalRotation(glm::slerp(down, mark, risen));
+  });
+}
+
+// Close on the seat across from the own, which leaves the own seat out of the picture, and then back out to
+// the whole table once the own head is back.
+void OpenAcrossFromTheOwnSeat(Camera& camera, Manager& manager, const Opening& opening) {
+  constexpr float kCloseAngle = 22;     // the field of view, in degrees, at the opening
+  constexpr float kAcrossTheTable = 1;  // metres from the table's centre
+  constexpr float kChestHeight = 1.2f;
+  constexpr float kPullBackSeconds = 1.6f;
+  const Pose mark = camera.object().worldPose();
+  const float markAngle = camera.fieldOfView;
+  PoseWhenDrawn(camera.object(), [&manager, &camera, mark, markAngle, opening](Object& self) {
+    const PlayerStats* own = manager.GetLocalPlayer();
+    const float back = opening.Progress(own, self.engine(), kPullBackSeconds);
+    if (own == nullptr || back >= 1) {
+      self.SetWorldPose(mark);
+      camera.fieldOfView = markAngle;
+      return;
+    }
+    Vec3 ownSide = own->object().worldPosition();
+    ownSide.y = 0;
+    ownSide = glm::length(ownSide) > 1e-3f ? glm::normalize(ownSide) : Vec3(0, 0, 1);
+    const Vec3 across = -ownSide * kAcrossTheTable + Vec3(0, kChestHeight, 0);
+    const Quat close = LookAlong(across - mark.position);
+    self.SetWorldPose({mark.position, glm::slerp(close, mark.rotation, back)});
+    camera.fieldOfView = std::lerp(kCloseAngle, markAngle, back);
+  });
+}
+
 void AddSeats(const Table& table) {
   Manager& manager = table.manager;
   manager.SpectatorCameraParrent = Hidden(table.world.Create("SpectatorCameras"));
+  const Opening spectatorsOpening;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     auto& slot = table.tavern.Mark(fmt::format("Seat{}", seat)).Add<Slot>();
     slot.SlotID = seat;
@@ -41,10 +117,13 @@ void AddSeats(const Table& table) {
     Pose pose = winner.worldPose();
     pose.position += pose.rotation * Vec3(0, 0, -kWinnerStepIn);
     winner.SetWorldPose(pose);
+    OpenOnTheHands(winner, manager, seat);
     slot.Cameraa = winner;
     manager.Slots.emplace_back(slot);
-    AddViewpoint(table, *manager.SpectatorCameraParrent, fmt::format("Spectator{}", seat), kSpectatorPriority)
-        .SetActive(seat == 0);
+    Object& spectator = AddViewpoint(table, *manager.SpectatorCameraParrent, fmt::format("Spectator{}", seat),
+                                     kSpectatorPriority);
+    spectator.SetActive(seat == 0);
+    OpenAcrossFromTheOwnSeat(*spectator.Get<Camera>(), manager, spectatorsOpening);
   }
 
   manager.WaitingPlayerCam = table.tavern.AddCamera("WaitingCamera").object();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -83,6 +84,21 @@ class PuppetTest : public testing::Test {
       }
     }
     return points;
+  }
+
+  /// Dies at either table as the rules have it, from the revolver at the temple or the last drink, and lets
+  /// the collapse settle.
+  void Die(PuppetRole role) {
+    if (role == PuppetRole::Cards) {
+      Set("Roulet", true);
+      Play(7);
+      Set("Roulet", false);
+    } else {
+      Set("Drink", true);
+      Play(0.05);
+    }
+    Set("Dead", true);
+    Play(role == PuppetRole::Cards ? 4 : 8);
   }
 
   /// How far the head is turned from the puppet's own forward, to its left, in degrees.
@@ -492,6 +508,77 @@ TEST_F(PuppetTest, TheDeadNeverSitUpAgain) {
       }
       EXPECT_GT(least, kLeastTilt) << "skin " << skin << " at the "
                                    << (role == PuppetRole::Cards ? "card" : "dice") << " table";
+    }
+  }
+}
+
+// A corpse reads as one from every seat and every spectator's corner, the own as every other: the back leans
+// in over the table and the head hangs in front of it, so that seen from behind either shoulder it rises over
+// the back by well under what a living head does, rather than standing up as if it lived and only leaned
+// aside. From its own eye the dead see the table close below them, and none of the faces across it.
+TEST_F(PuppetTest, TheDeadHangTheirHeadsSeenFromBehindAndTheOwnViewFallsWithThem) {
+  constexpr float kSunk =
+      0.75F;  // of the height by which a living head rises over its back, seen from behind
+  for (const auto role : {PuppetRole::Cards, PuppetRole::Dice}) {
+    for (int skin = 0; skin < kPuppetSkins; ++skin) {
+      Seat(role, skin);
+      Camera& camera = OwnView();
+      const auto facesAcross = [&] {
+        std::vector<Vec3> faces;
+        for (const float degrees : {90.0F, 180.0F, 270.0F}) {
+          const Quat turn = glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0));
+          faces.push_back(kTableCentre + turn * (HeadCentre() - kTableCentre));
+        }
+        return faces;
+      }();
+      const auto facesInView = [&] {
+        int seen = 0;
+        for (const Resolution window :
+             {Resolution{1280, 720}, Resolution{1024, 768}, Resolution{2400, 1080}}) {
+          game.Service<Screen>().window = window;
+          for (const Vec3& face : facesAcross) {
+            const std::optional<Vec2> at = camera.WorldToScreen(face);
+            seen += at && at->x > 0 && at->y > 0 && at->x < static_cast<float>(window.width) &&
+                    at->y < static_cast<float>(window.height);
+          }
+        }
+        return seen;
+      };
+      const std::string what =
+          fmt::format("skin {} at the {} table", skin, role == PuppetRole::Cards ? "card" : "dice");
+      ASSERT_GT(facesInView(), 0) << what << ": alive, the own view looks across the table";
+
+      // How far the head rises over the back on the screen, from behind each shoulder, where a spectator's
+      // corner is.
+      const auto standsOver = [&] {
+        std::array<float, 2> over{};
+        for (int side = 0; side < 2; ++side) {
+          Camera& behind = game.world().Create("Behind").Add<Camera>();
+          behind.fieldOfView = 45;
+          const Vec3 at = PointOf(*puppet.root, {side == 0 ? 1.7F : -1.7F, 2.72F, -0.72F});
+          behind.object().SetWorldPose({at, LookAlong(PointOf(*puppet.root, {0, 0.8F, 0.98F}) - at)});
+          const auto top = [&](const Object& mesh) {
+            float highest = std::numeric_limits<float>::max();
+            for (const Vec3& point : Skinned(mesh, {""})) {
+              highest = std::min(highest, behind.WorldToScreen(point).value().y);
+            }
+            return highest;
+          };
+          over.at(side) = top(*puppet.torsoMesh) - std::min(top(*puppet.headMesh), top(*puppet.headwearMesh));
+          behind.object().Destroy();
+        }
+        return over;
+      };
+      game.Service<Screen>().window = {1280, 720};
+      const std::array<float, 2> living = standsOver();
+      Die(role);
+      game.Service<Screen>().window = {1280, 720};
+      const std::array<float, 2> dead = standsOver();
+      for (int side = 0; side < 2; ++side) {
+        EXPECT_LT(dead.at(side), kSunk * living.at(side))
+            << what << ", from behind the " << (side == 0 ? "left" : "right") << " shoulder";
+      }
+      EXPECT_EQ(facesInView(), 0) << what << ": dead, the own view still looks across the table";
     }
   }
 }

@@ -733,22 +733,29 @@ TEST(CardTableTest, AMatchWonWithTheRevolverInHandIsAWinAndNoLoss) {
   EXPECT_THAT(m.host().warnings, IsEmpty());
 }
 
-// The own head, hidden from the seat's view, comes back some while after the death; until then the
-// spectator's picture stays dark.
-TEST(CardTableTest, TheSpectatorNeverSeesTheOwnPuppetWithoutItsHead) {
+// The own head, hidden from the seat's view, comes back a second after the spectator's view begins. That view
+// shows from its first frame, with nothing over it, and keeps the own seat's neck out of the picture until
+// the head is back; then it comes out to the whole table, the own puppet and its head with it.
+TEST(CardTableTest, TheSpectatorSeesAtOnceButNeverTheOwnPuppetWithoutItsHead) {
   CardMatch m({.humans = kSeatCount});
   m.ShotAndSpectating(0);
   ASSERT_TRUE(m.manager().SpectatorCameraParrent->active());
   const CharController& own = m.SeatOf<CharController>(0);
-  int framesSeen = 0;
+  int headlessFrames = 0;
+  int framesWithTheHead = 0;
   for (int frame = 0; frame < 240; ++frame) {
-    if (!WindowIsBlack(m.PeerOf(0))) {
-      ++framesSeen;
-      ASSERT_TRUE(HeadIsDrawn(own)) << "frame " << frame;
+    ASSERT_FALSE(WindowIsBlack(m.PeerOf(0))) << "frame " << frame;
+    ApplyPoses(m.PeerOf(0));
+    if (!HeadIsDrawn(own)) {
+      ++headlessFrames;
+      ASSERT_FALSE(HeadIsInPicture(own)) << "frame " << frame;
+    } else {
+      framesWithTheHead += HeadIsInPicture(own);
     }
     m.Step();
   }
-  EXPECT_GT(framesSeen, 120) << "the spectator's view is shown before long";
+  EXPECT_GT(headlessFrames, 30) << "the head is away for a while after the view begins";
+  EXPECT_GT(framesWithTheHead, 120) << "the own puppet is in the picture before long";
 }
 
 // From every spectator camera the table and the seats are framed, and each name plate reads as its own

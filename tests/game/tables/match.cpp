@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/anim/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/draw_list.h"
@@ -174,6 +175,57 @@ bool WindowIsBlack(Engine& engine) {
     const auto* image = std::get_if<ImageShape>(&item.shape);
     return image != nullptr && !image->sprite.picture && item.color == Color(0, 0, 0, 1) &&
            item.frame.Contains({1, 1}) && item.frame.Contains(window - Vec2(1));
+  });
+}
+
+Box OnScreen(const Camera& camera, const Object& root, bool hiddenToo) {
+  Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  const auto add = [&](const Object& at, const auto& self) -> void {
+    for (const Object* child : at.children()) {
+      if (child->active() || hiddenToo) {
+        self(*child, self);
+      }
+    }
+    const auto* renderer = at.Get<MeshRenderer>();
+    if (renderer == nullptr || (!renderer->enabled() && !hiddenToo) || !renderer->mesh()) {
+      return;
+    }
+    const Mesh& mesh = *renderer->mesh();
+    for (std::size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
+      const Vec4 rest(mesh.positions[vertex], 1);
+      Vec4 posed = at.worldMatrix() * rest;
+      if (!mesh.inverseBindMatrices.empty()) {
+        posed = Vec4(0);
+        for (int k = 0; k < 4; ++k) {
+          const std::size_t bone = mesh.joints[vertex][k];
+          const bool bound = bone < renderer->bones.size() && renderer->bones[bone];
+          posed += mesh.weights[vertex][k] *
+                   (bound ? renderer->bones[bone]->worldMatrix() * mesh.inverseBindMatrices[bone]
+                          : at.worldMatrix()) *
+                   rest;
+        }
+      }
+      if (const std::optional<Vec2> seen = camera.WorldToScreen(Vec3(posed))) {
+        box = {glm::min(box.min, *seen), glm::max(box.max, *seen)};
+      }
+    }
+  };
+  add(root, add);
+  return box;
+}
+
+bool HeadIsInPicture(const CharController& character) {
+  constexpr float kNeckRoom = 0.05f;  // of the picture's height, round the head, for the neck below it
+  const Camera* camera = Camera::Main(character.engine());
+  if (camera == nullptr) {
+    return false;
+  }
+  const Resolution window = character.engine().Service<Screen>().window;
+  const Box picture{Vec2(0), Vec2(window.width, window.height)};
+  const float room = kNeckRoom * static_cast<float>(window.height);
+  return std::ranges::any_of(character.HeadMeshes, [&](const Handle<Object>& mesh) {
+    const Box head = OnScreen(*camera, *mesh, true);
+    return !head.empty() && !Box{head.min - Vec2(room), head.max + Vec2(room)}.Intersection(picture).empty();
   });
 }
 

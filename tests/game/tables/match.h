@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/camera.h"
+#include "engine/ui/layout.h"
 #include "game/controls.h"
 #include "game/table/manager.h"
 #include "support/udp_session.h"
@@ -94,5 +96,11 @@ class Match {
 bool WindowIsBlack(Engine& engine);
 /// Whether every part of the seat's head is drawn.
 bool HeadIsDrawn(const CharController& character);
+/// Whether the seat's head, drawn or not, or its neck just below it, lies in the picture of the camera that
+/// shows, in the pose that it is drawn in.
+bool HeadIsInPicture(const CharController& character);
+/// The box round the meshes under `root` in the pose that they are drawn in, in window pixels; with
+/// `hiddenToo`, those that are not drawn count as well.
+Box OnScreen(const Camera& camera, const Object& root, bool hiddenToo = false);
 
 }  // namespace quibbet

@@ -29,43 +29,6 @@ Box Grown(const Box& box, float by) {
   return {box.min - Vec2(by), box.max + Vec2(by)};
 }
 
-// The box round the meshes under `root` in the pose that they are drawn in, in window pixels.
-Box OnScreen(const Camera& camera, const Object& root) {
-  Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  const auto add = [&](const Object& at, const auto& self) -> void {
-    for (const Object* child : at.children()) {
-      if (child->active()) {
-        self(*child, self);
-      }
-    }
-    const auto* renderer = at.Get<MeshRenderer>();
-    if (renderer == nullptr || !renderer->enabled() || !renderer->mesh()) {
-      return;
-    }
-    const Mesh& mesh = *renderer->mesh();
-    for (std::size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
-      const Vec4 rest(mesh.positions[vertex], 1);
-      Vec4 posed = at.worldMatrix() * rest;
-      if (!mesh.inverseBindMatrices.empty()) {
-        posed = Vec4(0);
-        for (int k = 0; k < 4; ++k) {
-          const std::size_t bone = mesh.joints[vertex][k];
-          const bool bound = bone < renderer->bones.size() && renderer->bones[bone];
-          posed += mesh.weights[vertex][k] *
-                   (bound ? renderer->bones[bone]->worldMatrix() * mesh.inverseBindMatrices[bone]
-                          : at.worldMatrix()) *
-                   rest;
-        }
-      }
-      if (const std::optional<Vec2> seen = camera.WorldToScreen(Vec3(posed))) {
-        box = {glm::min(box.min, *seen), glm::max(box.max, *seen)};
-      }
-    }
-  };
-  add(root, add);
-  return box;
-}
-
 // Where the pictures of a canvas are drawn now, as their widgets and their ancestors' present them, and the
 // whole of each gap at the sides, where boxes come and go.
 std::vector<std::pair<const Object*, Box>> DrawnImages(const Object& canvas) {
@@ -160,8 +123,13 @@ void ExpectFramed(Manager& manager, const Camera& camera, const std::string& whe
 }  // namespace
 
 void ExpectEverySpectatorViewFramesTheSeats(Match& m, int player) {
+  constexpr double kOpening = 3;  // seconds in which the view opens close, and comes out to its mark
   constexpr int kMoments = 3;
   constexpr double kApart = 0.4;  // seconds, over which the puppets move a little
+  for (double shown = 0; shown < kOpening; shown += support::TestEngine::kFrame) {
+    m.Step();
+    ApplyPoses(m.PeerOf(player));  // the opening moves as the frames are drawn
+  }
   for (const Resolution window : {Resolution{1280, 720}, Resolution{1024, 768}, Resolution{2400, 1080}}) {
     m.PeerOf(player).Service<Screen>().window = window;
     const std::vector<Object*>& views = m.manager(player).SpectatorCameraParrent->children();

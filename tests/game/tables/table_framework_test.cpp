@@ -195,8 +195,10 @@ TEST(TableFrameworkTest, TheWinnersBannerComesTwoSecondsLaterWithTheEmblemOfThei
   }
 }
 
-// The human's own head is hidden from the seat's view and comes back only a while after the match is won.
-TEST(TableFrameworkTest, TheWinnersOwnViewNeverShowsTheWinnerWithoutTheHead) {
+// The human's own head is hidden from the seat's view and comes back only a second after the match is won.
+// The winner's camera shows from the first frame, with nothing over it: it opens on the table and the hands
+// that rise from it, with the neck above the picture, and looks up into the face once the head is back.
+TEST(TableFrameworkTest, TheWinnersViewShowsAtOnceButNeverTheWinnerWithoutTheHead) {
   for (const GameMode table : {GameMode::QuibbetsDeck, GameMode::QuibbetsDice}) {
     std::set<int> seatsTried;
     for (std::uint64_t seed = 1; seatsTried.size() < kSeatCount && seed < 40; ++seed) {
@@ -204,22 +206,29 @@ TEST(TableFrameworkTest, TheWinnersOwnViewNeverShowsTheWinnerWithoutTheHead) {
       if (!seatsTried.insert(m.SlotOf(0)).second) {
         continue;
       }
+      const std::string where = fmt::format("seat {}, table {}", m.SlotOf(0), static_cast<int>(table));
       const auto& winner = m.SeatOf<CharController>(0);
       const Camera& winnersView = *m.manager().Slots.at(m.SlotOf(0))->Cameraa->Get<Camera>();
       m.StepSeconds(3);  // well into the match, as a win comes
       ASSERT_FALSE(HeadIsDrawn(winner)) << "hidden from the own seat's view";
       m.stats(0).Winner = true;
-      int framesSeen = 0;
+      int headlessFrames = 0;
       for (int frame = 0; frame < 150; ++frame) {
         m.Step();
-        const bool inView = Camera::Main(m.host()) == &winnersView;
-        if (inView && !WindowIsBlack(m.host())) {
-          ++framesSeen;
-          ASSERT_TRUE(HeadIsDrawn(winner))
-              << "frame " << frame << " at seat " << m.SlotOf(0) << ", table " << static_cast<int>(table);
+        ASSERT_FALSE(WindowIsBlack(m.host())) << "frame " << frame << ", " << where;
+        ApplyPoses(m.host());
+        ASSERT_EQ(Camera::Main(m.host()), &winnersView) << "frame " << frame << ", " << where;
+        if (!HeadIsDrawn(winner)) {
+          ++headlessFrames;
+          ASSERT_FALSE(HeadIsInPicture(winner)) << "frame " << frame << ", " << where;
         }
       }
-      EXPECT_GT(framesSeen, 60) << "the winner is shown before long";
+      EXPECT_GT(headlessFrames, 30) << where << ": the head is away for a while after the win";
+      // The face is in the middle of the picture by the end.
+      const Resolution window = m.host().Service<Screen>().window;
+      const Box head = OnScreen(winnersView, *winner.HeadMeshes.front());
+      EXPECT_NEAR(head.center().x, window.width / 2.0f, window.width / 6.0f) << where;
+      EXPECT_NEAR(head.center().y, window.height / 2.0f, window.height / 4.0f) << where;
     }
     EXPECT_EQ(seatsTried.size(), kSeatCount);
   }
