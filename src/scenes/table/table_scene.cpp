@@ -63,14 +63,23 @@ struct Opening {
   }
 };
 
+// How much more a camera shows up and down than its field of view says: a window narrower than the pictures
+// were framed for keeps their width, and shows more above and below.
+float Stretch(const Camera& camera) {
+  return 1 / (camera.ProjectionMatrix()[1][1] * std::tan(glm::radians(camera.fieldOfView) / 2));
+}
+
 // From across the table it opens on the table and the hands that rise from it, and looks up into the face as
 // the head comes back.
 void OpenOnTheHands(Object& view, Manager& manager, int seat) {
-  constexpr float kLookingDown = 40;  // degrees under the mark, which puts the neck well above the picture
+  constexpr float kOverTheTop =
+      18;  // degrees from the mark's line to the neck and over the top of the picture
   constexpr float kRiseSeconds = 1.2f;
   const Quat mark = view.localRotation();
-  const Quat down = mark * glm::angleAxis(glm::radians(-kLookingDown), Vec3(1, 0, 0));
-  PoseWhenDrawn(view, [&manager, seat, mark, down, opening = Opening()](Object& self) {
+  PoseWhenDrawn(view, [&manager, seat, mark, opening = Opening()](Object& self) {
+    const Camera& camera = *self.Get<Camera>();
+    const float halfHeight = std::atan(std::tan(glm::radians(camera.fieldOfView) / 2) * Stretch(camera));
+    const Quat down = mark * glm::angleAxis(-halfHeight - glm::radians(kOverTheTop), Vec3(1, 0, 0));
     const auto winner = std::ranges::find(manager.Players(), seat,
                                           [](const PlayerStats* stats) { return stats->Slot.value(); });
     const float risen =
@@ -79,16 +88,22 @@ void OpenOnTheHands(Object& view, Manager& manager, int seat) {
   });
 }
 
-// Close on the seat across from the own, which leaves the own seat out of the picture, and then back out to
-// the whole table once the own head is back.
-void OpenAcrossFromTheOwnSeat(Camera& camera, Manager& manager, const Opening& opening) {
-  constexpr float kCloseAngle = 22;     // the field of view, in degrees, at the opening
-  constexpr float kAcrossTheTable = 1;  // metres from the table's centre
-  constexpr float kChestHeight = 1.2f;
+// Opens close on a part of the table away from the own seat, which leaves it out of the picture, and comes
+// back out to the whole table once the own head is back. Behind the own seat that is the face across from it;
+// facing the own seat, it is the near side of the table, with the hands and the revolvers or cups there.
+void OpenAwayFromTheOwnSeat(Camera& camera, Manager& manager, const Opening& opening) {
+  constexpr float kCloseAngle = 22;  // the field of view, in degrees, at the opening
+  constexpr float kAcross = 1;       // metres from the table's centre to the face across
+  constexpr float kFaceHeight = 1.38f;
+  constexpr float kNearSide = 0.7f;  // metres from the table's centre towards the camera
   constexpr float kPullBackSeconds = 1.6f;
   const Pose mark = camera.object().worldPose();
   const float markAngle = camera.fieldOfView;
-  PoseWhenDrawn(camera.object(), [&manager, &camera, mark, markAngle, opening](Object& self) {
+  const auto flat = [](Vec3 v) {
+    v.y = 0;
+    return glm::length(v) > 1e-3f ? glm::normalize(v) : Vec3(0, 0, 1);
+  };
+  PoseWhenDrawn(camera.object(), [&manager, &camera, mark, markAngle, opening, flat](Object& self) {
     const PlayerStats* own = manager.GetLocalPlayer();
     const float back = opening.Progress(own, self.engine(), kPullBackSeconds);
     if (own == nullptr || back >= 1) {
@@ -96,13 +111,15 @@ void OpenAcrossFromTheOwnSeat(Camera& camera, Manager& manager, const Opening& o
       camera.fieldOfView = markAngle;
       return;
     }
-    Vec3 ownSide = own->object().worldPosition();
-    ownSide.y = 0;
-    ownSide = glm::length(ownSide) > 1e-3f ? glm::normalize(ownSide) : Vec3(0, 0, 1);
-    const Vec3 across = -ownSide * kAcrossTheTable + Vec3(0, kChestHeight, 0);
-    const Quat close = LookAlong(across - mark.position);
-    self.SetWorldPose({mark.position, glm::slerp(close, mark.rotation, back)});
-    camera.fieldOfView = std::lerp(kCloseAngle, markAngle, back);
+    const Vec3 ownSide = flat(own->object().worldPosition());
+    const Vec3 cameraSide = flat(mark.position);
+    const Vec3 close = glm::dot(ownSide, cameraSide) > 0 ? Vec3(0, kFaceHeight, 0) - ownSide * kAcross
+                                                         : Vec3(0, kTableTop, 0) + cameraSide * kNearSide;
+    self.SetWorldPose({mark.position, glm::slerp(LookAlong(close - mark.position), mark.rotation, back)});
+    // As close in a narrow window as in a wide one.
+    const float closeAngle =
+        glm::degrees(2 * std::atan(std::tan(glm::radians(kCloseAngle) / 2) / Stretch(camera)));
+    camera.fieldOfView = std::lerp(closeAngle, markAngle, back);
   });
 }
 
@@ -123,7 +140,7 @@ void AddSeats(const Table& table) {
     Object& spectator = AddViewpoint(table, *manager.SpectatorCameraParrent, fmt::format("Spectator{}", seat),
                                      kSpectatorPriority);
     spectator.SetActive(seat == 0);
-    OpenAcrossFromTheOwnSeat(*spectator.Get<Camera>(), manager, spectatorsOpening);
+    OpenAwayFromTheOwnSeat(*spectator.Get<Camera>(), manager, spectatorsOpening);
   }
 
   manager.WaitingPlayerCam = table.tavern.AddCamera("WaitingCamera").object();

@@ -739,16 +739,34 @@ TEST(CardTableTest, AMatchWonWithTheRevolverInHandIsAWinAndNoLoss) {
 TEST(CardTableTest, TheSpectatorSeesAtOnceButNeverTheOwnPuppetWithoutItsHead) {
   CardMatch m({.humans = kSeatCount});
   m.ShotAndSpectating(0);
+  Engine& peer = m.PeerOf(0);
+  const std::vector<Object*>& views = m.manager().SpectatorCameraParrent->children();
   ASSERT_TRUE(m.manager().SpectatorCameraParrent->active());
   const CharController& own = m.SeatOf<CharController>(0);
   int headlessFrames = 0;
   int framesWithTheHead = 0;
   for (int frame = 0; frame < 240; ++frame) {
-    ASSERT_FALSE(WindowIsBlack(m.PeerOf(0))) << "frame " << frame;
-    ApplyPoses(m.PeerOf(0));
+    ASSERT_FALSE(WindowIsBlack(peer)) << "frame " << frame;
+    ApplyPoses(peer);
     if (!HeadIsDrawn(own)) {
+      // Whichever camera the player turns to, behind the own seat or facing it, at every shape of window.
       ++headlessFrames;
-      ASSERT_FALSE(HeadIsInPicture(own)) << "frame " << frame;
+      const auto shown = std::ranges::find_if(views, &Object::active);
+      for (const Resolution window : {Resolution{1280, 720}, Resolution{1024, 768}, Resolution{2400, 1080}}) {
+        peer.Service<Screen>().window = window;
+        for (std::size_t number = 0; number < views.size(); ++number) {
+          for (Object* view : views) {
+            view->SetActive(view == views[number]);
+          }
+          ApplyPoses(peer);
+          ASSERT_FALSE(HeadIsInPicture(own))
+              << "frame " << frame << ", camera " << number << ", " << window.width << "x" << window.height;
+        }
+      }
+      for (Object* view : views) {
+        view->SetActive(view == *shown);
+      }
+      peer.Service<Screen>().window = {1280, 720};
     } else {
       framesWithTheHead += HeadIsInPicture(own);
     }

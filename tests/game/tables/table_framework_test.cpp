@@ -220,7 +220,14 @@ TEST(TableFrameworkTest, TheWinnersViewShowsAtOnceButNeverTheWinnerWithoutTheHea
         ASSERT_EQ(Camera::Main(m.host()), &winnersView) << "frame " << frame << ", " << where;
         if (!HeadIsDrawn(winner)) {
           ++headlessFrames;
-          ASSERT_FALSE(HeadIsInPicture(winner)) << "frame " << frame << ", " << where;
+          for (const Resolution window :
+               {Resolution{1280, 720}, Resolution{1024, 768}, Resolution{2400, 1080}}) {
+            m.host().Service<Screen>().window = window;
+            ApplyPoses(m.host());
+            ASSERT_FALSE(HeadIsInPicture(winner))
+                << "frame " << frame << ", " << where << ", " << window.width << "x" << window.height;
+          }
+          m.host().Service<Screen>().window = {1280, 720};
         }
       }
       EXPECT_GT(headlessFrames, 30) << where << ": the head is away for a while after the win";
