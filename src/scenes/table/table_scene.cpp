@@ -44,22 +44,30 @@ bool HeadIsShown(const PlayerStats& seat) {
 
 // The human's own head is hidden from the seat's view, and comes back only a while after a camera from
 // outside has taken over: the winner's, or the spectator's after a death. Such a camera opens on a picture
-// that leaves the neck out, and moves to its mark once the head is back. Cameras that share an opening share
-// its clock, so that one chosen after the move shows its mark at once.
+// that leaves the neck out, and moves to its mark once the head is back; one that finds the head there shows
+// its mark at once. Cameras that share an opening share its clock, so that one chosen after the move shows
+// its mark too.
 struct Opening {
-  std::shared_ptr<double> since = std::make_shared<double>(-1);  // when the head came back; -1 while away
+  struct Clock {
+    bool headWasAway = false;
+    double headBackAt = -1;
+  };
+  std::shared_ptr<Clock> clock = std::make_shared<Clock>();
 
   // How far the camera has come from its opening to its mark, from 0 to 1.
   float Progress(const PlayerStats* seat, Engine& engine, float seconds) const {
     const double now = engine.clock().now();
     if (seat != nullptr && !HeadIsShown(*seat)) {
-      *since = -1;
+      *clock = {.headWasAway = true};
       return 0;
     }
-    if (*since < 0) {
-      *since = now;
+    if (!clock->headWasAway) {
+      return 1;
     }
-    return scenes::Progress(static_cast<float>(now - *since), 0, seconds);
+    if (clock->headBackAt < 0) {
+      clock->headBackAt = now;
+    }
+    return scenes::Progress(static_cast<float>(now - clock->headBackAt), 0, seconds);
   }
 };
 

@@ -149,6 +149,8 @@ TEST(TableFrameworkTest, AtTheEndOnlyTheWinnersPlateGoesAndTheOthersStayUntilThe
     m.stats(player).Health = 0;
   }
   m.Await("the end", [&] { return m.manager().GameEnd.value(); });
+  // No pull killed the human, so nothing showed the own head again as the pull's sequel does.
+  SetAllActive(m.SeatOf<CharController>(0).HeadMeshes, true);
   // The winner's camera frames the winner alone, so the plates are looked for from above the table.
   const auto shown = [&](int player) {
     Object& winnersView = *m.manager().Slots[m.SlotOf(1)]->Cameraa;
