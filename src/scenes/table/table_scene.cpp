@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/render/camera.h"
 #include "game/frontend/settings/dynamic_resolution_manager.h"
@@ -80,18 +81,19 @@ float Stretch(const Camera& camera) {
 // From across the table it opens on the table and the hands that rise from it, and looks up into the face as
 // the head comes back.
 void OpenOnTheHands(Object& view, Manager& manager, int seat) {
-  constexpr float kOverTheTop =
-      18;  // degrees from the mark's line to the neck and over the top of the picture
+  // Degrees from the mark's line of sight to the neck, and a little more, which puts the neck over the top.
+  constexpr float kOverTheTop = 18;
   constexpr float kRiseSeconds = 1.2f;
   const Quat mark = view.localRotation();
   PoseWhenDrawn(view, [&manager, seat, mark, opening = Opening()](Object& self) {
     const Camera& camera = *self.Get<Camera>();
     const float halfHeight = std::atan(std::tan(glm::radians(camera.fieldOfView) / 2) * Stretch(camera));
     const Quat down = mark * glm::angleAxis(-halfHeight - glm::radians(kOverTheTop), Vec3(1, 0, 0));
-    const auto winner = std::ranges::find(manager.Players(), seat,
-                                          [](const PlayerStats* stats) { return stats->Slot.value(); });
+    const std::span<PlayerStats* const> seats = manager.Players();
+    const auto winner =
+        std::ranges::find(seats, seat, [](const PlayerStats* stats) { return stats->Slot.value(); });
     const float risen =
-        opening.Progress(winner != manager.Players().end() ? *winner : nullptr, self.engine(), kRiseSeconds);
+        opening.Progress(winner != seats.end() ? *winner : nullptr, self.engine(), kRiseSeconds);
     self.SetLocalRotation(glm::slerp(down, mark, risen));
   });
 }
