@@ -1,5 +1,7 @@
 #include "match.h"
 
+#include <algorithm>
+#include <limits>
 #include <ranges>
 #include <set>
 
