@@ -10,6 +10,15 @@ python=/usr/bin/python3
 blender=(blender -b --factory-startup --python-exit-code 1)
 
 ../scripts/install-deps.sh art
+
+# NumPy picks its kernels by the processor, and its AVX-512 ones round otherwise than the others, so that the same
+# script made other bytes on a processor that has them. They are switched off, and every machine runs the kernels
+# that made the committed assets. Only those that this processor has are named: NumPy warns when told to switch off
+# one that the processor lacks, and refuses to start when told to switch off one that it is built to require.
+NPY_DISABLE_CPU_FEATURES="$(env -u NPY_DISABLE_CPU_FEATURES "$python" -c '
+from numpy.core._multiarray_umath import __cpu_dispatch__, __cpu_features__
+print(" ".join(name for name in __cpu_dispatch__ if name.startswith("AVX512") and __cpu_features__.get(name)))')"
+export NPY_DISABLE_CPU_FEATURES
 (($# > 0)) || set -- flat props clips characters tavern sound
 for group in "$@"; do
   case "$group" in
