@@ -3,7 +3,7 @@
 # assets cannot drift from the scripts that make them. Every file must come out byte for byte, but for those in
 # `noisy`: their light is baked along floating-point paths that differ from processor to processor, so
 # art/compare.py holds them to their structure, their positions within a tenth of a millimetre and their texels
-# within the noise measured between our machines (docs/assets.md), which no change that a player could see stays in.
+# within the noise measured between our machines (docs/assets.md), which a change that a player could see leaves.
 # Usage: art/check.sh [flat|props|clips|characters|tavern|sound]...   With no name, all of them.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."

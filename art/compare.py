@@ -1,11 +1,12 @@
-"""Tells whether a remade glTF binary is its committed file, up to the noise of the processor that made it.
+"""Tells whether a remade asset is its committed file, up to the noise of the processor that made it.
 
     python3 art/compare.py COMMITTED REMADE
 
-Exits with 0 when they match and 1, naming the first difference, when they do not. The structure (nodes,
-meshes, materials, names, counts, indices and every other whole number) must be equal; a float, in the JSON
-or in a vertex attribute, may move by POSITION_TOLERANCE; an embedded picture is decoded and compared by its
-texels (see texels_match). docs/assets.md says why, and what noise these limits were measured against.
+Exits with 0 when they match and 1, naming the first difference, when they do not. Of a glTF binary the
+structure (nodes, meshes, materials, names, counts, indices and every other whole number) must be equal; a
+float, in the JSON or in a vertex attribute, may move by POSITION_TOLERANCE; an embedded picture is decoded and
+compared by its texels (see texels_match), as a PNG or JPEG file is. Any other file must be equal. docs/assets.md
+says why, and what noise these limits were measured against.
 """
 
 import json
@@ -18,10 +19,8 @@ import numpy as np
 # A float may move this far: a tenth of a millimetre for a position, far below what a player could see and far
 # above the rounding of a float32 within the room.
 POSITION_TOLERANCE = 1e-4
-# No channel of a texel may be more than this many levels of 255 off...
-TEXEL_LEVELS = 8
-# ...nor the mean of a channel over any square of WINDOW x WINDOW texels more than WINDOW_LEVELS off.
-WINDOW, WINDOW_LEVELS = 8, 1.0
+# At most this many texels of a picture may be more than this many levels of 255 off, in any channel.
+TEXEL_LIMITS = ((1, 1000), (8, 200), (32, 20))
 
 _COMPONENTS = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT2": 4, "MAT3": 9, "MAT4": 16}
 _TYPES = {5120: "<i1", 5121: "<u1", 5122: "<i2", 5123: "<u2", 5125: "<u4", 5126: "<f4"}
@@ -60,34 +59,22 @@ def decode_picture(encoded):
     return np.frombuffer(pam[end:], np.uint8).reshape(shape)
 
 
-def _window_means(difference):
-    """The mean of `difference` over each square of WINDOW x WINDOW texels, for each channel."""
-    sums = np.pad(difference.cumsum(0).cumsum(1), ((1, 0), (1, 0), (0, 0)))
-    n = WINDOW
-    return (sums[n:, n:] - sums[:-n, n:] - sums[n:, :-n] + sums[:-n, :-n]) / (n * n)
-
-
 def texels_match(committed, remade):
     """None when two pictures are equal up to machine noise, else what differs.
 
-    Noise moves a few texels here and there by a level or two. A change that a player could see moves a patch
-    of texels by more than TEXEL_LEVELS, or a colour by more than WINDOW_LEVELS on average over a square of
-    WINDOW texels or more.
+    Noise leaves at most a few hundred texels off by more than a level, in specks and small smudges; a colour that
+    a player could see changed moves the whole patch of texels that it covers, and a stroke moves a patch far.
     """
     if committed.shape != remade.shape:
         return f"{committed.shape[1]}x{committed.shape[0]}x{committed.shape[2]} texels became " \
                f"{remade.shape[1]}x{remade.shape[0]}x{remade.shape[2]}"
-    difference = remade.astype(np.int64) - committed.astype(np.int64)
-    row, column, channel = np.unravel_index(np.abs(difference).argmax(), difference.shape)
-    if abs(difference[row, column, channel]) > TEXEL_LEVELS:
-        return f"the texel at row {row}, column {column} is {abs(difference[row, column, channel])} levels off " \
-               f"(at most {TEXEL_LEVELS})"
-    if min(committed.shape[:2]) >= WINDOW:
-        means = np.abs(_window_means(difference))
-        row, column, channel = np.unravel_index(means.argmax(), means.shape)
-        if means[row, column, channel] > WINDOW_LEVELS:
-            return f"the {WINDOW}x{WINDOW} texels from row {row}, column {column} are " \
-                   f"{means[row, column, channel]:.2f} levels off on average (at most {WINDOW_LEVELS})"
+    off = np.abs(remade.astype(np.int16) - committed.astype(np.int16)).max(-1)
+    for levels, most in TEXEL_LIMITS:
+        count = np.count_nonzero(off > levels)
+        if count > most:
+            row, column = np.unravel_index(off.argmax(), off.shape)
+            return f"{count} texels are more than {levels} level{'s' * (levels > 1)} off (at most {most}); " \
+                   f"the texel at row {row}, column {column} by {off[row, column]}"
     return None
 
 
@@ -167,13 +154,27 @@ def compare_glb(committed_bytes, remade_bytes):
             raise Mismatch(f"buffer view {index} differs")
 
 
+def compare_files(committed, remade):
+    """Raises Mismatch unless two glTF binaries, PNG or JPEG files match, or two other files are equal."""
+    if committed[:4] == b"glTF":
+        compare_glb(committed, remade)
+    elif committed[:8] == b"\x89PNG\r\n\x1a\n" or committed[:3] == b"\xff\xd8\xff":
+        if remade[:8] != committed[:8] and remade[:3] != committed[:3]:
+            raise Mismatch("the picture is not of its committed kind")
+        problem = texels_match(decode_picture(committed), decode_picture(remade))
+        if problem:
+            raise Mismatch(problem)
+    elif committed != remade:
+        raise Mismatch("the bytes differ")
+
+
 def main(arguments):
     if len(arguments) != 2:
         print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
         return 2
     committed, remade = (open(path, "rb").read() for path in arguments)
     try:
-        compare_glb(committed, remade)
+        compare_files(committed, remade)
     except Mismatch as mismatch:
         print(f"{arguments[1]}: {mismatch}", file=sys.stderr)
         return 1

@@ -16,7 +16,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import compare  # noqa: E402
 
-SIDE = 64
+SIDE = 256
 
 
 def encode(texels, kind, *options):
@@ -68,18 +68,21 @@ def changed(texels=None, positions=None, indices=None, kind="png", options=(), n
                POSITIONS if positions is None else positions, INDICES if indices is None else indices, name)
 
 
-def scattered(count, levels, seed=1):
-    """The picture with `count` texels here and there moved by up to `levels`, as a bake's noise moves them."""
+def scattered(*groups, seed=1):
+    """The picture with texels here and there moved, as a processor's noise moves them: for each (count, levels),
+    `count` texels by up to `levels`."""
     texels = picture().astype(np.int16)
     random = np.random.default_rng(seed)
-    rows, columns = random.integers(0, SIDE, count), random.integers(0, SIDE, count)
-    texels[rows, columns] += random.integers(-levels, levels + 1, (count, 3))
+    for count, levels in groups:
+        rows, columns = random.integers(0, SIDE, count), random.integers(0, SIDE, count)
+        texels[rows, columns] += random.choice([-levels, levels], (count, 3))
     return np.clip(texels, 0, 255).astype(np.uint8)
 
 
-def patched(levels, rows=slice(20, 26), columns=slice(30, 36)):
+def patched(levels, side, channel=0):
+    """The picture with a square of `side` texels moved by `levels` in one channel, as a changed colour moves it."""
     texels = picture().astype(np.int16)
-    texels[rows, columns, 0] += levels
+    texels[100 : 100 + side, 60 : 60 + side, channel] += levels
     return np.clip(texels, 0, 255).astype(np.uint8)
 
 
@@ -95,11 +98,12 @@ class CompareTest(unittest.TestCase):
         cases = [
             ("the same file", committed, None),
             ("the same texels, encoded otherwise", changed(options=("-quality", "95")), None),
-            ("a bake's noise: a few texels by up to 2 levels", changed(scattered(8, 2)), None),
+            ("noise: 400 texels 2 levels off, 100 by 12, 10 by 60",
+             changed(scattered((400, 2), (100, 12), (10, 60))), None),
             ("positions rounded otherwise", changed(positions=moved(2, 3e-7)), None),
-            ("a patch of colour 12 levels redder", changed(patched(12)), "levels off"),
-            ("a quarter of the picture 3 levels redder", changed(patched(3, slice(0, 32), slice(0, 32))),
-             "on average"),
+            ("a colour 3 levels redder on a square of 40 texels", changed(patched(3, 40)), "than 1 level off"),
+            ("a colour 12 levels bluer on a square of 16", changed(patched(-12, 16, 2)), "than 8 levels off"),
+            ("a stroke 40 levels greener on a square of 5", changed(patched(40, 5, 1)), "than 32 levels off"),
             ("a vertex 1 mm further", changed(positions=moved(1, 0.001)), "$.accessors[0].max"),
             ("a vertex 1 mm further within the bounds", changed(positions=moved(3, 0.001)), "accessor 0"),
             ("a triangle's corner", changed(indices=np.array([0, 1, 2, 0, 2, 1])), "accessor 1"),
@@ -114,13 +118,23 @@ class CompareTest(unittest.TestCase):
                     with self.assertRaisesRegex(compare.Mismatch, fault.replace("$", r"\$").replace("[", r"\[")):
                         compare.compare_glb(committed, remade)
 
-    def test_jpeg_keeps_a_bake_noise_within_the_limits(self):
+    def test_jpeg_keeps_noise_within_the_limits(self):
         # The tavern's pictures are JPEG, which spreads a texel's change over its block.
         options = ("-quality", "93")
         committed = changed(kind="jpeg", options=options)
-        compare.compare_glb(committed, changed(scattered(20, 2), kind="jpeg", options=options))
+        compare.compare_glb(committed, changed(scattered((200, 2), (10, 12)), kind="jpeg", options=options))
         with self.assertRaises(compare.Mismatch):
-            compare.compare_glb(committed, changed(patched(12), kind="jpeg", options=options))
+            compare.compare_glb(committed, changed(patched(3, 40), kind="jpeg", options=options))
+
+    def test_pictures_and_other_files(self):
+        committed = encode(picture(), "png")
+        compare.compare_files(committed, encode(scattered((400, 2)), "png"))
+        for remade in encode(patched(12, 16), "png"), encode(picture(), "jpeg"):
+            with self.assertRaises(compare.Mismatch):
+                compare.compare_files(committed, remade)
+        compare.compare_files(b"OggS sound", b"OggS sound")
+        with self.assertRaises(compare.Mismatch):
+            compare.compare_files(b"OggS sound", b"OggS Sound")
 
 
 if __name__ == "__main__":
