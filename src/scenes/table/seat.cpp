@@ -2,6 +2,7 @@
 
 #include "engine/net/network_animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/ui/layout.h"
@@ -39,33 +40,228 @@ class KeepInView : public Widget {
   }
 };
 
+// The parts of a seated puppet that no name plate may cover, as boxes in the picture: the face where a camera
+// sees it, both hands and the revolver. The hands' are a little larger than the hands.
+class Coverable : public Registered<Coverable> {
+ public:
+  explicit Coverable(const Puppet& puppet)
+      : head_(puppet.headJoint),
+        face_(puppet.headMesh),
+        hands_{puppet.root->Require("HandL"), puppet.root->Require("HandR")},
+        guns_(puppet.gun ? puppet.gun->parent() : nullptr) {}
+
+  /// The middle of the skull, and whether the head is drawn.
+  Vec3 HeadCentre() const { return head_->worldMatrix() * Vec4(kHeadCentre, 1); }
+  bool HeadShows() const { return face_->activeInHierarchy(); }
+  const Object& head() const { return *head_; }
+
+  /// Adds their places in the picture of `camera`, in window pixels.
+  void AddBoxes(const Camera& camera, std::vector<Box>& boxes) {
+    // In the wrist's space, with the thumb to either side and the fingers stretched out.
+    static constexpr Bounds kHand{{-0.12f, -0.06f, -0.05f}, {0.12f, 0.07f, 0.23f}};
+    if (face_->activeInHierarchy()) {
+      AddFace(camera, boxes);
+    }
+    for (const Handle<Object>& hand : hands_) {
+      AddBox(camera, hand->worldMatrix(), kHand, boxes);
+    }
+    for (const MeshRenderer* gun : guns_ ? guns_->GetInTree<MeshRenderer>() : std::vector<MeshRenderer*>{}) {
+      if (gun->enabled() && gun->object().activeInHierarchy() && gun->mesh()) {
+        AddBox(camera, gun->object().worldMatrix(), gun->mesh()->bounds, boxes);
+      }
+    }
+  }
+
+ private:
+  // The eyes, nose and mouth, from the chin to the brow, where they are turned to the camera: from behind a
+  // head only the edge of a cheek shows, or nothing.
+  void AddFace(const Camera& camera, std::vector<Box>& boxes) {
+    const auto* renderer = face_->Get<MeshRenderer>();
+    if (renderer == nullptr || !renderer->mesh()) {
+      return;
+    }
+    const Mesh& mesh = *renderer->mesh();
+    if (faceMesh_ != renderer->mesh().get()) {
+      FindTheFace(*renderer);
+    }
+    const Vec3 eye = camera.object().worldPosition();
+    Box box = kNone;
+    for (const auto& [vertex, bone] : faceVertices_) {
+      const Mat4 move = renderer->bones[bone]->worldMatrix() * mesh.inverseBindMatrices[bone];
+      const Vec3 point = move * Vec4(mesh.positions[vertex], 1);
+      if (glm::dot(Vec3(move * Vec4(mesh.normals[vertex], 0)), eye - point) > 0) {
+        Extend(camera, point, box);
+      }
+    }
+    if (!box.empty()) {
+      boxes.push_back(box);
+    }
+  }
+
+  // The vertices of the face, each with the bone that carries most of it: in the head's space, within the
+  // width of the eyes, between the chin and the brow, and on the front of the head.
+  void FindTheFace(const MeshRenderer& renderer) {
+    const Mesh& mesh = *renderer.mesh();
+    faceMesh_ = &mesh;
+    faceVertices_.clear();
+    const auto head = std::ranges::find(renderer.bones, head_);
+    if (head == renderer.bones.end() || mesh.normals.size() != mesh.positions.size()) {
+      return;
+    }
+    const Mat4& toHead = mesh.inverseBindMatrices[static_cast<std::size_t>(head - renderer.bones.begin())];
+    for (std::size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
+      const Vec3 local = toHead * Vec4(mesh.positions[vertex], 1);
+      if (std::abs(local.x) < 0.07f && local.y > -0.02f && local.y < 0.2f && local.z > 0.09f) {
+        const Vec4 weights = mesh.weights[vertex];
+        int heaviest = 0;
+        for (int k = 1; k < 4; ++k) {
+          heaviest = weights[k] > weights[heaviest] ? k : heaviest;
+        }
+        faceVertices_.emplace_back(vertex, mesh.joints[vertex][heaviest]);
+      }
+    }
+  }
+
+  static void Extend(const Camera& camera, Vec3 point, Box& box) {
+    if (const std::optional<Vec2> seen = camera.WorldToScreen(point)) {
+      box = {glm::min(box.min, *seen), glm::max(box.max, *seen)};
+    }
+  }
+
+  static void AddBox(const Camera& camera, const Mat4& space, const Bounds& bounds, std::vector<Box>& boxes) {
+    Box box = kNone;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 local{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                       corner & 4 ? bounds.max.z : bounds.min.z};
+      Extend(camera, space * Vec4(local, 1), box);
+    }
+    if (!box.empty()) {
+      boxes.push_back(box);
+    }
+  }
+
+  // In the head's space.
+  static constexpr Vec3 kHeadCentre{0, 0.12f, 0.02f};
+  static constexpr Box kNone{Vec2(std::numeric_limits<float>::max()),
+                             Vec2(std::numeric_limits<float>::lowest())};
+
+  Handle<Object> head_;
+  Handle<Object> face_;
+  std::array<Handle<Object>, 2> hands_;
+  Handle<Object> guns_;
+  const Mesh* faceMesh_ = nullptr;
+  std::vector<std::pair<std::size_t, std::size_t>> faceVertices_;
+};
+
 // A spectator's camera looks down past two near seats at the two beyond them, whose heads show not far above
 // the near ones. A plate a head's height up would float beside a puppet beyond, so the plate comes straight
-// down the picture to a short way above the eyes, which for a near seat is on its own hat.
-Vec3 OverOwnHead(const Object& plate, const Object& eye) {
-  constexpr Vec3 kOverHead{0, -0.02f, 0.06f};
-  constexpr float kMostAboveEyes = 100;  // in the plates' own units, which keep their size on screen
-  const Camera* camera = Camera::Main(plate.engine());
-  const Object* marker = plate.parent();
-  if (camera == nullptr || marker == nullptr) {
-    return kOverHead;
+// down the picture to a short way above the eyes, which for a near seat is on its own hat. From there it
+// rises, or steps aside, to the nearest place where it covers no face, hand or revolver of any seat.
+class OverOwnHead {
+ public:
+  explicit OverOwnHead(const Puppet& puppet) : eye_(puppet.eye), head_(puppet.headJoint) {}
+
+  Vec3 operator()(const Object& plate) {
+    constexpr Vec3 kOverHead{0, -0.02f, 0.06f};
+    constexpr float kMostAboveEyes = 100;  // in the plates' own units, which keep their size on screen
+    const Camera* camera = Camera::Main(plate.engine());
+    const Object* marker = plate.parent();
+    if (camera == nullptr || marker == nullptr) {
+      return kOverHead;
+    }
+    const Vec3 over = marker->worldMatrix() * Vec4(kOverHead, 1);
+    const std::optional<Vec2> from = camera->WorldToScreen(eye_->worldPosition());
+    const std::optional<Vec2> to = camera->WorldToScreen(over);
+    if (!from || !to) {
+      return kOverHead;
+    }
+    const Resolution window = plate.engine().Service<Screen>().window;
+    const float scale = CanvasScale(window);
+    const Vec2 start{to->x, std::max(to->y, from->y - kMostAboveEyes * scale)};
+    const Vec2 moved = start + Clearing(*camera, window, start) - *to;  // in pixels, y down
+    if (moved == Vec2(0)) {
+      return kOverHead;
+    }
+    // Across and down the picture at the same depth, so that the plate keeps its size.
+    const Mat4 toClip = camera->ProjectionMatrix() * camera->ViewMatrix();
+    Vec4 clip = toClip * Vec4(over, 1);
+    clip.x += 2 * moved.x / (camera->viewport.width * static_cast<float>(window.width)) * clip.w;
+    clip.y -= 2 * moved.y / (camera->viewport.height * static_cast<float>(window.height)) * clip.w;
+    const Vec4 there = glm::inverse(toClip) * clip;
+    return glm::inverse(marker->worldMatrix()) * Vec4(Vec3(there) / there.w, 1);
   }
-  const Vec3 over = marker->worldMatrix() * Vec4(kOverHead, 1);
-  const std::optional<Vec2> from = camera->WorldToScreen(eye.worldPosition());
-  const std::optional<Vec2> to = camera->WorldToScreen(over);
-  const Resolution window = plate.engine().Service<Screen>().window;
-  const float lower =
-      from && to ? from->y - kMostAboveEyes * CanvasScale(window) - to->y : 0;  // in pixels, down
-  if (lower <= 0) {
-    return kOverHead;
+
+ private:
+  // The shortest move, up or to a side, that leaves the plate with its ring, its arrow and the tag under it
+  // clear of every seat's face, hands and revolver; none when there is no such place near. A move that still
+  // clears is kept, so that the plate does not wander as the puppets stir.
+  Vec2 Clearing(const Camera& camera, Resolution window, Vec2 start) {
+    static constexpr Box kPlate{{-111, -62}, {111, 51}};  // in units, round the plate's centre, y down
+    constexpr float kStep = 8;
+    constexpr int kStepsUp = 20;
+    constexpr int kStepsAside = 18;
+    constexpr float kHeadroom = 58;  // a plate closer to the top than this is pulled down into view
+    constexpr float kNearerBy = 0.85f;
+    constexpr float kHeadRadius = 0.13f;  // in metres
+    const float scale = CanvasScale(window);
+    std::vector<Box> parts;
+    Vec2 head = start;
+    float headWidth = 0;       // half of it, in pixels
+    std::vector<Vec2> others;  // the other heads
+    for (Coverable* seat : Registry<Coverable>::Of(camera.engine()).all()) {
+      seat->AddBoxes(camera, parts);
+      const Vec3 centre = seat->HeadCentre();
+      const std::optional<Vec2> seen = seat->HeadShows() ? camera.WorldToScreen(centre) : std::nullopt;
+      if (&seat->head() == head_.Get()) {
+        const Vec3 aside = camera.object().worldRotation() * Vec3(kHeadRadius, 0, 0);
+        const std::optional<Vec2> edge = camera.WorldToScreen(centre + aside);
+        head = seen.value_or(start);
+        headWidth = seen && edge ? glm::distance(*seen, *edge) : 0;
+      } else if (seen) {
+        others.push_back(*seen);
+      }
+    }
+    // Read as the plate of the nearest head, with a margin for the hats that the middle of a skull leaves
+    // out.
+    const auto ownest = [&](Vec2 centre) {
+      return std::ranges::all_of(others, [&](Vec2 other) {
+        return glm::distance(centre, head) < kNearerBy * glm::distance(centre, other);
+      });
+    };
+    // Where the plate is drawn after a move: one that would come too near the top is pulled down into view.
+    const auto drawnAt = [&](Vec2 move) {
+      const Vec2 centre = start + move * scale;
+      return Vec2(centre.x, std::max(centre.y, kHeadroom * scale));
+    };
+    const auto clear = [&](Vec2 move) {
+      const Vec2 centre = drawnAt(move);
+      const Box box{centre + kPlate.min * scale, centre + kPlate.max * scale};
+      return std::abs(centre.x - head.x) <= kPlate.max.x * scale + headWidth / 2 && ownest(centre) &&
+             box.min.x >= 0 && box.max.x <= static_cast<float>(window.width) &&
+             std::ranges::none_of(parts, [&](const Box& part) { return !part.Intersection(box).empty(); });
+    };
+    if (std::exchange(camera_, &camera) == &camera && clear(kept_)) {
+      return kept_ * scale;
+    }
+    std::optional<Vec2> best;
+    for (int up = 0; up <= kStepsUp; ++up) {
+      for (int aside = -kStepsAside; aside <= kStepsAside; ++aside) {
+        const Vec2 move = Vec2(static_cast<float>(aside), -static_cast<float>(up)) * kStep;
+        if ((!best || std::abs(move.x) + std::abs(move.y) < std::abs(best->x) + std::abs(best->y)) &&
+            clear(move)) {
+          best = move;
+        }
+      }
+    }
+    kept_ = best.value_or(Vec2(0));
+    return kept_ * scale;
   }
-  // Down the picture at the same depth, so that the plate keeps its place across.
-  const Mat4 toClip = camera->ProjectionMatrix() * camera->ViewMatrix();
-  Vec4 clip = toClip * Vec4(over, 1);
-  clip.y -= 2 * lower / (camera->viewport.height * static_cast<float>(window.height)) * clip.w;
-  const Vec4 there = glm::inverse(toClip) * clip;
-  return glm::inverse(marker->worldMatrix()) * Vec4(Vec3(there) / there.w, 1);
-}
+
+  Handle<Object> eye_;
+  Handle<Object> head_;
+  const Camera* camera_ = nullptr;  // the one that the move was found for
+  Vec2 kept_{0};                    // in units
+};
 
 // A prop at a bot's head is placed for a head that faces ahead, so the bot's glances wait while one is there:
 // else the revolver would stay at the temple that the head has turned away from.
@@ -185,10 +381,11 @@ Seat BuildSeat(Object& root, int skin, PuppetRole role) {
   speech.positional = true;
 
   const Puppet puppet = BuildPuppet(root, skin, role);
+  root.Add<Coverable>(puppet);
   Object& overhead = AddWorldCanvas(*puppet.plate, "Overhead", {0, 0, 0});
   // From a seat a plate reads best pulled in over the table; a spectator would see it over another's face.
-  PoseWhenDrawn(overhead, [eye = puppet.eye](Object& self) {
-    self.SetLocalPosition(IsSpectating() ? OverOwnHead(self, *eye) : Vec3(0, -0.05f, 0.26f));
+  PoseWhenDrawn(overhead, [over = OverOwnHead(puppet)](Object& self) mutable {
+    self.SetLocalPosition(IsSpectating() ? over(self) : Vec3(0, -0.05f, 0.26f));
   });
   overhead.Add<KeepInView>();
   return {root, puppet, stats, {skin}, speech, overhead, AddNamePlate(overhead, stats)};

@@ -777,11 +777,19 @@ TEST(CardTableTest, TheSpectatorSeesAtOnceButNeverTheOwnPuppetWithoutItsHead) {
 }
 
 // From every spectator camera the table and the seats are framed, and each name plate reads as its own
-// puppet's.
+// puppet's and leaves the faces, hands and revolvers in view: here of the Duchess, the Jester, the Judge and
+// the Cook, whose hair and hats stand out furthest.
 TEST(CardTableTest, EverySpectatorCameraFramesTheTableAndLabelsEachSeat) {
-  CardMatch m({.humans = kSeatCount});
+  CardMatch m({.humans = kSeatCount, .skins = {1, 2, 3, 4}});
   m.ShotAndSpectating(0);
   ExpectEverySpectatorViewFramesTheSeats(m, 0);
+}
+
+// From each seat the other seats' plates stand over their heads, clear of the faces, hands and revolvers.
+TEST(CardTableTest, EverySeatsViewLabelsTheOthersClearOfTheirFaces) {
+  CardMatch m({.humans = kSeatCount, .skins = {1, 2, 3, 4}});
+  m.Open(0);
+  ExpectEverySeatViewLabelsTheOthersClearly(m);
 }
 
 }  // namespace

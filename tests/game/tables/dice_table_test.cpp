@@ -140,9 +140,9 @@ TEST(DiceTableTest, OnesAreNotWildAndTheSeatAfterTheCallerOpensAfterADeath) {
 }
 
 // From every spectator camera the table and the seats are framed, and each name plate reads as its own
-// puppet's.
+// puppet's and leaves the faces and hands in view: here of the Seer, the Captain, the Duchess and the Jester.
 TEST(DiceTableTest, EverySpectatorCameraFramesTheTableAndLabelsEachSeat) {
-  DiceMatch m({.humans = kSeatCount});
+  DiceMatch m({.humans = kSeatCount, .skins = {5, 0, 1, 2}});
   m.Open(0);
   m.stats(0).Health = 1;
   m.Place(0, {5, 4});  // four fours lie on the table

@@ -48,6 +48,11 @@ Match::Match(GameMode table, MatchSetUp setUp) {
       return player != nullptr && !player->SlotName->empty();
     });
   }
+  host();
+  const auto& players = CustomNetworkManager::Instance()->GamePlayers;
+  for (std::size_t human = 0; human < setUp.skins.size() && human < players.size(); ++human) {
+    players[human]->PlayerSkin = setUp.skins[human];  // as the server has it, which all are sent
+  }
   Begin(table);
 }
 

@@ -34,6 +34,8 @@ struct MatchSetUp {
   std::uint64_t seed = 1;
   /// The way to the last human who joins.
   support::Link link{};
+  /// The characters that the humans choose, in the order they join; the lobby's first where none is given.
+  std::vector<int> skins{};
 };
 
 /// A match in the real scenes, from the frame in which the seats are placed. Players are numbered in the

@@ -29,6 +29,98 @@ Box Grown(const Box& box, float by) {
   return {box.min - Vec2(by), box.max + Vec2(by)};
 }
 
+struct Posed {
+  Vec3 position;
+  Vec3 normal;
+  std::string_view joint;  // the heaviest
+};
+
+// Where the skin puts each vertex of a mesh in the pose that it is drawn in.
+std::vector<Posed> PosedVertices(const Object& meshObject) {
+  const auto* renderer = meshObject.Get<MeshRenderer>();
+  std::vector<Posed> posed;
+  if (renderer == nullptr || !renderer->mesh()) {
+    return posed;
+  }
+  const Mesh& mesh = *renderer->mesh();
+  for (std::size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
+    Mat4 move = meshObject.worldMatrix();
+    std::string_view joint;
+    if (!mesh.inverseBindMatrices.empty()) {
+      move = Mat4(0);
+      int heaviest = 0;
+      for (int k = 0; k < 4; ++k) {
+        const std::size_t bone = mesh.joints[vertex][k];
+        move +=
+            mesh.weights[vertex][k] * renderer->bones[bone]->worldMatrix() * mesh.inverseBindMatrices[bone];
+        heaviest = mesh.weights[vertex][k] > mesh.weights[vertex][heaviest] ? k : heaviest;
+      }
+      joint = renderer->bones[mesh.joints[vertex][heaviest]]->name();
+    }
+    const Vec3 normal = mesh.normals.empty() ? Vec3(0) : Vec3(move * Vec4(mesh.normals[vertex], 0));
+    posed.push_back({Vec3(move * Vec4(mesh.positions[vertex], 1)), normal, joint});
+  }
+  return posed;
+}
+
+// What a plate must not cover of a seat, in window pixels: the face where the camera sees it, each hand, and
+// the revolver.
+std::vector<std::pair<std::string, Box>> CoverableParts(const Camera& camera,
+                                                        const CharController& character) {
+  const Box none{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  const auto add = [&](Box& box, Vec3 point) {
+    if (const std::optional<Vec2> seen = camera.WorldToScreen(point)) {
+      box = {glm::min(box.min, *seen), glm::max(box.max, *seen)};
+    }
+  };
+  const Vec3 eye = camera.object().worldPosition();
+  Box face = none;
+  if (const Object* head = character.HeadMeshes.front().Get(); head->activeInHierarchy()) {
+    const Mat4 toHead = glm::inverse(character.object().Require("Head").worldMatrix());
+    for (const Posed& vertex : PosedVertices(*head)) {
+      const Vec3 local = toHead * Vec4(vertex.position, 1);
+      const bool onTheFace =
+          std::abs(local.x) < 0.065f && local.y > -0.01f && local.y < 0.19f && local.z > 0.1f;
+      if (onTheFace && glm::dot(vertex.normal, eye - vertex.position) > 0) {
+        add(face, vertex.position);
+      }
+    }
+  }
+  std::vector<std::pair<std::string, Box>> parts{{"face", face}};
+  for (const char side : {'L', 'R'}) {
+    Box hand = none;
+    for (const char* mesh : {"BodyMesh", "HandMesh"}) {
+      const Object* object = character.object().FindDescendant(mesh);
+      for (const Posed& vertex :
+           object != nullptr && object->activeInHierarchy() ? PosedVertices(*object) : std::vector<Posed>{}) {
+        const bool ofTheHand =
+            vertex.joint.ends_with(side) &&
+            std::ranges::any_of(std::array{"Hand", "Thumb", "Index", "Middle", "Ring"},
+                                [&](const char* part) { return vertex.joint.starts_with(part); });
+        if (ofTheHand) {
+          add(hand, vertex.position);
+        }
+      }
+    }
+    parts.emplace_back(fmt::format("hand {}", side), hand);
+  }
+  Box revolver = none;
+  for (const MeshRenderer* renderer : character.object().GetInTree<MeshRenderer>()) {
+    bool ofTheGun = false;
+    for (const Object* at = &renderer->object(); at != nullptr && !ofTheGun; at = at->parent()) {
+      ofTheGun = at->name().ends_with("Gun");
+    }
+    if (ofTheGun && renderer->enabled() && renderer->object().activeInHierarchy()) {
+      for (const Posed& vertex : PosedVertices(renderer->object())) {
+        add(revolver, vertex.position);
+      }
+    }
+  }
+  parts.emplace_back("revolver", revolver);
+  std::erase_if(parts, [](const auto& part) { return part.second.empty(); });
+  return parts;
+}
+
 // Where the pictures of a canvas are drawn now, as their widgets and their ancestors' present them, and the
 // whole of each gap at the sides, where boxes come and go.
 std::vector<std::pair<const Object*, Box>> DrawnImages(const Object& canvas) {
@@ -55,6 +147,24 @@ std::vector<std::pair<const Object*, Box>> DrawnImages(const Object& canvas) {
   };
   add(canvas, Vec2(0), add);
   return drawn;
+}
+
+struct DrawnPlate {
+  Box box;  // the name and all that goes with it
+  std::optional<Vec2> name;
+};
+
+std::optional<DrawnPlate> PlateOf(const PlayerStats& stats) {
+  const Object& name = *stats.NameText->object().parent();
+  std::optional<DrawnPlate> plate;
+  for (const auto& [part, box] : DrawnImages(*name.parent())) {
+    plate = plate.value_or(DrawnPlate{box, std::nullopt});
+    plate->box = Around(plate->box, box);
+    if (part == &name) {
+      plate->name = box.center();
+    }
+  }
+  return plate;
 }
 
 void ExpectFramed(Manager& manager, const Camera& camera, const std::string& where) {
@@ -94,14 +204,10 @@ void ExpectFramed(Manager& manager, const Camera& camera, const std::string& whe
     const Box head = OnScreen(camera, *character.HeadMeshes.front());
     EXPECT_TRUE(stats->Dead || !head.Intersection(picture).empty()) << who << ": the head is out of view";
 
-    const Object& name = *stats->NameText->object().parent();
-    std::optional<Box> plate;  // the name and all that goes with it
-    std::optional<Vec2> nameAt;
-    for (const auto& [part, box] : DrawnImages(*name.parent())) {
-      plate = Around(plate.value_or(box), box);
-      nameAt = part == &name ? box.center() : nameAt;
-    }
-    seen.push_back({stats->Slot, head.empty() ? std::nullopt : std::optional(head.center()), nameAt});
+    const std::optional<DrawnPlate> drawn = PlateOf(*stats);
+    const std::optional<Box> plate = drawn ? std::optional(drawn->box) : std::nullopt;
+    seen.push_back({stats->Slot, head.empty() ? std::nullopt : std::optional(head.center()),
+                    drawn ? drawn->name : std::nullopt});
     for (const auto& [_, box] : plate ? screensBoxes : decltype(screensBoxes){}) {
       EXPECT_TRUE(Grown(box, kClearance * scale).Intersection(*plate).empty())
           << who << "'s plate " << plate->min.x << ".." << plate->max.x << ", " << plate->min.y << ".."
@@ -109,6 +215,7 @@ void ExpectFramed(Manager& manager, const Camera& camera, const std::string& whe
           << box.min.y << ".." << box.max.y;
     }
   }
+  ExpectEachPlateOverItsHeadAndClearOfTheSeats(manager, camera, where);
   for (const Seen& own : seen) {
     for (const Seen& other : seen) {
       if (own.name && other.head && other.seat != own.seat) {
@@ -121,6 +228,31 @@ void ExpectFramed(Manager& manager, const Camera& camera, const std::string& whe
 }
 
 }  // namespace
+
+void ExpectEachPlateOverItsHeadAndClearOfTheSeats(Manager& manager, const Camera& camera,
+                                                  const std::string& where) {
+  for (const PlayerStats* own : manager.Players()) {
+    const std::optional<DrawnPlate> plate = PlateOf(*own);
+    if (!plate) {
+      continue;
+    }
+    const Box& drawn = plate->box;
+    const std::string which =
+        fmt::format("{}: the plate of seat {} at {}..{}, {}..{}", where, own->Slot.value(), drawn.min.x,
+                    drawn.max.x, drawn.min.y, drawn.max.y);
+    const Box head = OnScreen(camera, *own->object().Get<CharController>()->HeadMeshes.front());
+    EXPECT_TRUE(drawn.min.x < head.max.x && head.min.x < drawn.max.x && drawn.center().y < head.center().y)
+        << which << " is not over its head at " << head.min.x << ".." << head.max.x << ", " << head.min.y
+        << ".." << head.max.y;
+    for (const PlayerStats* stats : manager.Players()) {
+      for (const auto& [part, box] : CoverableParts(camera, *stats->object().Get<CharController>())) {
+        EXPECT_TRUE(drawn.Intersection(box).empty())
+            << which << " covers seat " << stats->Slot.value() << "'s " << part << " at " << box.min.x << ".."
+            << box.max.x << ", " << box.min.y << ".." << box.max.y;
+      }
+    }
+  }
+}
 
 void ExpectEverySpectatorViewFramesTheSeats(Match& m, int player) {
   constexpr double kOpening = 3;  // seconds in which the view opens close, and comes out to its mark
@@ -148,6 +280,29 @@ void ExpectEverySpectatorViewFramesTheSeats(Match& m, int player) {
         ASSERT_EQ(camera, view->Get<Camera>());
         ExpectFramed(m.manager(player), *camera,
                      fmt::format("{}x{}, camera {}, moment {}", window.width, window.height, number, moment));
+      }
+    }
+  }
+}
+
+void ExpectEverySeatViewLabelsTheOthersClearly(Match& m) {
+  constexpr int kMoments = 3;
+  constexpr double kApart = 0.4;
+  for (const Resolution window : {Resolution{1280, 720}, Resolution{1024, 768}, Resolution{2400, 1080}}) {
+    for (int moment = 0; moment < kMoments; ++moment) {
+      m.StepSeconds(kApart);
+      for (int player = 0; player < std::ssize(m.manager().Players()); ++player) {
+        Engine& peer = m.PeerOf(player);
+        peer.Service<Screen>().window = window;
+        ApplyPoses(peer);
+        support::ShownTexts(peer);
+        support::ShownTexts(peer);
+        const Camera* camera = Camera::Main(peer);
+        ASSERT_TRUE(camera != nullptr);
+        ExpectEachPlateOverItsHeadAndClearOfTheSeats(
+            m.manager(player), *camera,
+            fmt::format("{}x{}, the view of player {}, moment {}", window.width, window.height, player,
+                        moment));
       }
     }
   }
