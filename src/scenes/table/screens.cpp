@@ -132,19 +132,21 @@ void AddWinScreen(const Table& table) {
   AddConfetti(table);
 }
 
+// It shows only at the end: low and wide at the right edge, between the winner's raised fist and the round
+// controls.
 void AddExperienceBanner(const Table& table) {
   Object& banner =
-      Hidden(AddPanel(table.overlay, "XPWin", At(anchor::kRight, {-24, 30}, {260, 290}), Art("panel_wood")));
+      Hidden(AddPanel(table.overlay, "XPWin", At(anchor::kRight, {-24, -91}, {340, 170}), Art("panel_wood")));
   banner.Add<Entrance>(Entrance::Slide({120, 0}));
   for (int level = 0; level < kLevelCount; ++level) {
-    Object& rank = Hidden(AddGroup(banner, "Rank", Across(anchor::kTop, -26, 150, 22)));
-    AddPicture(rank, "Emblem", At(anchor::kTop, {0, 0}, Vec2(112)), Art(fmt::format("emblem_{}", level)));
-    AddLabel(rank, "Title", Across(anchor::kBottom, 0, 32), strings::kLevelTitles[level],
+    Object& rank = Hidden(AddGroup(banner, "Rank", Fill()));
+    AddPicture(rank, "Emblem", At(anchor::kLeft, {18, 0}, Vec2(112)), Art(fmt::format("emblem_{}", level)));
+    AddLabel(rank, "Title", At(anchor::kTopRight, {-16, -18}, {180, 32}), strings::kLevelTitles[level],
              Title(24).OneLine());
   }
   table.manager.XPText =
-      AddLabel(banner, "Name", Across(anchor::kBottom, 72, 34, 22), "", Strong(26).OneLine());
-  AddLabel(banner, "Gain", Across(anchor::kBottom, 28, 42, 22), strings::kWinXp,
+      AddLabel(banner, "Name", At(anchor::kRight, {-16, 2}, {180, 36}), "", Strong(26).OneLine());
+  AddLabel(banner, "Gain", At(anchor::kBottomRight, {-16, 16}, {180, 44}), strings::kWinXp,
            Strong(32).Tinted(palette::kTeal));
   table.manager.XPWin = banner;
 }

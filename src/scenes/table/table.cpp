@@ -1,20 +1,47 @@
 #include "scenes/table/table.h"
 
 #include "engine/render/model.h"
+#include "engine/render/screen.h"
+#include "engine/ui/layout.h"
 #include "game/controls.h"
 
 namespace quibbet::scenes {
 namespace {
 
+constexpr Vec2 kGapSize{216, 200};
+
+// The winner, with raised fists, fills the middle of the picture from the top of the hat down, and leaves a
+// narrower strip at the left edge, clear of the right fist however far it swings. Both gaps go there: the
+// left one's under the chat's button, the right one's in the corner below, each content at the top of its
+// gap.
+constexpr float kBesideTheWinner = 190;
+
+Vec2 BesideTheWinner(const RectTransform& rect, float side) {
+  constexpr float kFromEdge = 10;
+  constexpr float kBelowButtons = 176;
+  constexpr float kAboveBottom = 24;
+  constexpr float kRightGapsContent = 84;  // the turn's banner, all of it that shows at the end
+  const Resolution window = rect.engine().Service<Screen>().window;
+  const Vec2 canvas = Vec2(window.width, window.height) / CanvasScale(window);
+  const float x = kFromEdge + kBesideTheWinner / 2 - canvas.x / 2;
+  const float top = side < 0 ? canvas.y / 2 - kBelowButtons : kAboveBottom + kRightGapsContent - canvas.y / 2;
+  return {x, top - kGapSize.y / 2};
+}
+
 // `side` is -1 for the left and 1 for the right.
 Object& AddGap(Object& hud, float side, Dying dying) {
   static constexpr Vec2 kBetweenFaces{228, 122};
   static constexpr Vec2 kBesideTable{500, -150};
-  Object& gap = AddGroup(hud, "Gap", Sized(216, 200));
+  Object& gap = AddGroup(hud, "Gap", Sized(kGapSize.x, kGapSize.y));
   // The frame that is being drawn is laid out already, so a move shows from the next one on.
   ShowIf(gap, [side, dying, &rect = *gap.Get<RectTransform>()] {
-    const Vec2 place = Vec2(side, 1) * (IsSpectating() ? kBesideTable : kBetweenFaces);
-    return std::exchange(rect.anchoredPosition, place) == place && (dying == Dying::Shows || !IsDying());
+    const bool winner = IsShowingTheWinner();
+    const Vec2 place = winner ? BesideTheWinner(rect, side)
+                              : Vec2(side, 1) * (IsSpectating() ? kBesideTable : kBetweenFaces);
+    const Vec2 size{winner ? kBesideTheWinner : kGapSize.x, kGapSize.y};
+    const bool stays = std::exchange(rect.anchoredPosition, place) == place;
+    const bool keeps = std::exchange(rect.size, size) == size;
+    return stays && keeps && (dying == Dying::Shows || !IsDying());
   });
   return gap;
 }
@@ -42,6 +69,13 @@ bool IsLocalTurn(Manager& manager) {
 bool IsSpectating() {
   const Manager* manager = Manager::Instance();
   return manager != nullptr && manager->SpectatorCameraParrent && manager->SpectatorCameraParrent->active();
+}
+
+bool IsShowingTheWinner() {
+  const Manager* manager = Manager::Instance();
+  return manager != nullptr && std::ranges::any_of(manager->Slots, [](const Handle<Slot>& slot) {
+           return slot && slot->Cameraa && slot->Cameraa->active();
+         });
 }
 
 bool IsDying() {

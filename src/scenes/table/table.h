@@ -31,7 +31,8 @@ struct Table {
 enum class Dying { Hides, Shows };
 
 // From a seat, the three faces leave two gaps high in the picture. These groups lie there, and keep to the
-// screen's centre as the faces do at every shape of window. For a spectator they move out to the sides.
+// screen's centre as the faces do at every shape of window. For a spectator they move out to the sides, and
+// while the winner cheers, to the left edge.
 Object& AddLeftGap(Object& hud, Dying dying = Dying::Hides);
 Object& AddRightGap(Object& hud, Dying dying = Dying::Hides);
 
@@ -49,6 +50,8 @@ inline const Place kLiarControl = At(anchor::kBottomRight, {-48, 212}, Vec2(96))
 bool LocalPlayerLives(Manager& manager);
 bool IsLocalTurn(Manager& manager);
 bool IsSpectating();
+/// While the camera of the winner's seat shows, at the match's end.
+bool IsShowingTheWinner();
 /// From the human's death until the spectator view, when the screen belongs to that death.
 bool IsDying();
 

@@ -785,6 +785,19 @@ TEST(CardTableTest, EverySpectatorCameraFramesTheTableAndLabelsEachSeat) {
   ExpectEverySpectatorViewFramesTheSeats(m, 0);
 }
 
+// The banner of experience and every other box of the screen leave the winner's raised hands and hat in
+// view.
+TEST(CardTableTest, TheBoxesOfTheScreenLeaveTheWinnersCheerInView) {
+  CardMatch m;
+  m.Open(0);
+  for (int player = 1; player < kSeatCount; ++player) {
+    m.stats(player).Health = 0;
+  }
+  m.Await(
+      "the winner's view", [&] { return m.manager().Slots[m.SlotOf(0)]->Cameraa->active(); }, 30);
+  ExpectTheWinnerClearOfTheScreensBoxes(m, 0);
+}
+
 // From each seat the other seats' plates stand over their heads, clear of the faces, hands and revolvers.
 TEST(CardTableTest, EverySeatsViewLabelsTheOthersClearOfTheirFaces) {
   CardMatch m({.humans = kSeatCount, .skins = {1, 2, 3, 4}});

@@ -538,5 +538,20 @@ TEST(DiceTableTest, TheTurnOutlivesItsLeaversAndTheLastSeatCannotCallItself) {
       << "the liar button makes way for the banner";
 }
 
+// At the end the standing bid and the turn's banner stay on the screen, and with the banner of experience
+// they leave the winner's cheer in view: the raised hands and the hat.
+TEST(DiceTableTest, TheBoxesOfTheScreenLeaveTheWinnersCheerInView) {
+  DiceMatch m;
+  m.Open(0);
+  m.Place(0, {2, 4});
+  for (int player = 1; player < kSeatCount; ++player) {
+    m.stats(player).Health = 0;
+  }
+  m.Await(
+      "the winner's view", [&] { return m.manager().Slots[m.SlotOf(0)]->Cameraa->active(); }, 30);
+  ExpectTheWinnerClearOfTheScreensBoxes(m, 0);
+  EXPECT_TRUE(Shown(m.referee().LastDiceUI->object()) && Shown(PanelOf(m.referee().TurnNameText)));
+}
+
 }  // namespace
 }  // namespace quibbet

@@ -308,4 +308,53 @@ void ExpectEverySeatViewLabelsTheOthersClearly(Match& m) {
   }
 }
 
+void ExpectTheWinnerClearOfTheScreensBoxes(Match& m, int player) {
+  constexpr double kArmsUp = 1.2;  // seconds from the winner's camera on; the arms rise over a second
+  constexpr int kMoments = 10;
+  constexpr double kApart = 0.3;
+  Manager& manager = m.manager(player);
+  const auto seats = manager.Players();
+  const auto won = std::ranges::find_if(seats, [](const PlayerStats* seat) { return seat->Winner.value(); });
+  ASSERT_NE(won, seats.end());
+  const PlayerStats* winner = *won;
+  const Camera& winnersView = *manager.Slots.at(winner->Slot)->Cameraa->Get<Camera>();
+  const auto& character = *winner->object().Get<CharController>();
+  m.StepSeconds(kArmsUp - kApart);
+  for (int moment = 0; moment < kMoments; ++moment) {
+    m.StepSeconds(kApart);
+    for (const Resolution window : {Resolution{1280, 720}, Resolution{1024, 768}, Resolution{2400, 1080}}) {
+      Engine& peer = m.PeerOf(player);
+      peer.Service<Screen>().window = window;
+      ApplyPoses(peer);
+      support::ShownTexts(peer);
+      support::ShownTexts(peer);
+      ASSERT_EQ(Camera::Main(peer), &winnersView);
+      const std::string where = fmt::format("{}x{}, {:.1f} s into the winner's view", window.width,
+                                            window.height, kArmsUp + moment * kApart);
+      const float clearance = kClearance * CanvasScale(window);
+      std::vector<std::pair<std::string, Box>> parts{
+          {"head", OnScreen(winnersView, *character.HeadMeshes.front())}};
+      for (auto& part : CoverableParts(winnersView, character)) {
+        if (part.first.starts_with("hand")) {
+          parts.push_back(std::move(part));
+        }
+      }
+      const Box picture{Vec2(0), Vec2(window.width, window.height)};
+      for (const char* canvas : {"Hud", "Overlay"}) {
+        for (const auto& [object, box] : DrawnImages(*peer.world().Find(canvas))) {
+          if (object->name() == "Gap" || (box.min.x <= 0 && box.max.x >= picture.max.x)) {
+            continue;  // a place for boxes, or a cover of the whole picture
+          }
+          for (const auto& [part, at] : parts) {
+            EXPECT_TRUE(Grown(box, clearance).Intersection(at).empty())
+                << where << ": " << object->name() << " at " << box.min.x << ".." << box.max.x << ", "
+                << box.min.y << ".." << box.max.y << " comes up to the winner's " << part << " at "
+                << at.min.x << ".." << at.max.x << ", " << at.min.y << ".." << at.max.y;
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace quibbet

@@ -13,6 +13,9 @@ void ExpectEachPlateOverItsHeadAndClearOfTheSeats(Manager& manager, const Camera
 /// Steps a match in which every seat is a human's through a few moments at three shapes of window, and
 /// expects the same of each player's own view.
 void ExpectEverySeatViewLabelsTheOthersClearly(Match& m);
+/// Steps through the winner's view on the player's screen, from its start, at three shapes of window, and
+/// expects that once the arms are up none of the screen's boxes comes up to the winner's head, hat or hands.
+void ExpectTheWinnerClearOfTheScreensBoxes(Match& m, int player);
 
 /// Once the view's opening is over, steps the player, who watches the match, through every spectator camera
 /// at three shapes of window, a few moments each, and expects of every picture: no puppet reaches into a
