@@ -25,11 +25,12 @@ FACE = (
     .add(egg((0, -7.5, 10.6), (2.9, 1.9, 1.8)), 1)
     .add(nose([(3, 11, 0.8), (-1, 12.6, 1.0)], (-2, 15.6, 1.15), (1.3, -3.2, 12.6, 1.05)), 0.9)
 )
+# Two rolls at each side, by the ear and below it: none at the height of the temple, where the revolver's barrel
+# would be seen crossing it.
 CURLS = union(
     [
-        ridge((13.2, 3.5, -4.4, 3.3), (13, 3.5, -8, 3.3)),
-        ridge((12.6, -2.8, -2, 3), (12, -2.8, -7, 3)),
-        ridge((11, -8.2, -2, 2.5), (10.4, -8.2, -6, 2.5)),
+        ridge((12.2, -5, -2.4, 3), (11.6, -5, -7.4, 3)),
+        ridge((10.6, -9.9, -2.2, 2.5), (10, -9.9, -6.2, 2.5)),
     ],
     0.7,
 ).paired()
@@ -61,7 +62,7 @@ def paint_head(c):
 
 def paint_hair(c):
     c.strands(np.arctan2(c.side, c.z + 2) * 4.6 - c.y * 0.2, *LAVENDER, 0.55)
-    curl = np.hypot(c.side - np.interp(c.y, (-8.2, -2.8, 3.5), (11, 12.6, 13.2)), wrap(c.y + 2.6, 5.9))
+    curl = np.hypot(c.side - np.interp(c.y, (-9.9, -5), (10.6, 12.2)), wrap(c.y + 5, 4.9))
     curls = CURLS(c.p) < 0.5
     c.tint(curls, LAVENDER[1])
     c.height[curls] = 0.4
