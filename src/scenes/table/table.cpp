@@ -14,10 +14,10 @@ constexpr Vec2 kGapSize{216, 200};
 // narrower strip at the left edge, clear of the right fist however far it swings. Both gaps go there: the
 // left one's under the chat's button, the right one's in the corner below, each content at the top of its
 // gap.
-constexpr float kBesideTheWinner = 190;
+constexpr float kBesideTheWinner = 184;
 
 Vec2 BesideTheWinner(const RectTransform& rect, float side) {
-  constexpr float kFromEdge = 10;
+  constexpr float kFromEdge = 8;
   constexpr float kBelowButtons = 176;
   constexpr float kAboveBottom = 24;
   constexpr float kRightGapsContent = 84;  // the turn's banner, all of it that shows at the end

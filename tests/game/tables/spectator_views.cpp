@@ -309,9 +309,11 @@ void ExpectEverySeatViewLabelsTheOthersClearly(Match& m) {
 }
 
 void ExpectTheWinnerClearOfTheScreensBoxes(Match& m, int player) {
-  constexpr double kArmsUp = 1.2;  // seconds from the winner's camera on; the arms rise over a second
-  constexpr int kMoments = 10;
-  constexpr double kApart = 0.3;
+  // Seconds from the winner's camera on: the own head comes back after one, and the camera rises from the
+  // table to the winner, whose arms are up by then, over a little more.
+  constexpr double kRisen = 2.4;
+  constexpr int kMoments = 20;
+  constexpr double kApart = 0.15;
   Manager& manager = m.manager(player);
   const auto seats = manager.Players();
   const auto won = std::ranges::find_if(seats, [](const PlayerStats* seat) { return seat->Winner.value(); });
@@ -319,7 +321,7 @@ void ExpectTheWinnerClearOfTheScreensBoxes(Match& m, int player) {
   const PlayerStats* winner = *won;
   const Camera& winnersView = *manager.Slots.at(winner->Slot)->Cameraa->Get<Camera>();
   const auto& character = *winner->object().Get<CharController>();
-  m.StepSeconds(kArmsUp - kApart);
+  m.StepSeconds(kRisen - kApart);
   for (int moment = 0; moment < kMoments; ++moment) {
     m.StepSeconds(kApart);
     for (const Resolution window : {Resolution{1280, 720}, Resolution{1024, 768}, Resolution{2400, 1080}}) {
@@ -330,7 +332,7 @@ void ExpectTheWinnerClearOfTheScreensBoxes(Match& m, int player) {
       support::ShownTexts(peer);
       ASSERT_EQ(Camera::Main(peer), &winnersView);
       const std::string where = fmt::format("{}x{}, {:.1f} s into the winner's view", window.width,
-                                            window.height, kArmsUp + moment * kApart);
+                                            window.height, kRisen + moment * kApart);
       const float clearance = kClearance * CanvasScale(window);
       std::vector<std::pair<std::string, Box>> parts{
           {"head", OnScreen(winnersView, *character.HeadMeshes.front())}};

@@ -14,7 +14,8 @@ void ExpectEachPlateOverItsHeadAndClearOfTheSeats(Manager& manager, const Camera
 /// expects the same of each player's own view.
 void ExpectEverySeatViewLabelsTheOthersClearly(Match& m);
 /// Steps through the winner's view on the player's screen, from its start, at three shapes of window, and
-/// expects that once the arms are up none of the screen's boxes comes up to the winner's head, hat or hands.
+/// expects that once it has risen to the winner none of the screen's boxes comes up to the winner's head, hat
+/// or raised hands.
 void ExpectTheWinnerClearOfTheScreensBoxes(Match& m, int player);
 
 /// Once the view's opening is over, steps the player, who watches the match, through every spectator camera
