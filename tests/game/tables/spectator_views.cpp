@@ -205,13 +205,16 @@ void ExpectFramed(Manager& manager, const Camera& camera, const std::string& whe
     EXPECT_TRUE(stats->Dead || !head.Intersection(picture).empty()) << who << ": the head is out of view";
 
     const std::optional<DrawnPlate> drawn = PlateOf(*stats);
-    const std::optional<Box> plate = drawn ? std::optional(drawn->box) : std::nullopt;
     seen.push_back({stats->Slot, head.empty() ? std::nullopt : std::optional(head.center()),
                     drawn ? drawn->name : std::nullopt});
-    for (const auto& [_, box] : plate ? screensBoxes : decltype(screensBoxes){}) {
-      EXPECT_TRUE(Grown(box, kClearance * scale).Intersection(*plate).empty())
-          << who << "'s plate " << plate->min.x << ".." << plate->max.x << ", " << plate->min.y << ".."
-          << plate->max.y << " comes up to a box of the screen at " << box.min.x << ".." << box.max.x << ", "
+    if (!drawn) {
+      continue;
+    }
+    const Box& plate = drawn->box;
+    for (const auto& [_, box] : screensBoxes) {
+      EXPECT_TRUE(Grown(box, kClearance * scale).Intersection(plate).empty())
+          << who << "'s plate " << plate.min.x << ".." << plate.max.x << ", " << plate.min.y << ".."
+          << plate.max.y << " comes up to a box of the screen at " << box.min.x << ".." << box.max.x << ", "
           << box.min.y << ".." << box.max.y;
     }
   }
