@@ -79,21 +79,29 @@ float Stretch(const Camera& camera) {
 }
 
 // From across the table it opens on the table and the hands that rise from it, and looks up into the face as
-// the head comes back.
+// the head comes back. A window wider than the pictures were framed for would show, close by at either side,
+// the neighbours slumped over the table; so the opening keeps the width it was framed for, and widens as it
+// rises.
 void OpenOnTheHands(Object& view, Manager& manager, int seat) {
   // Degrees from the mark's line of sight to the neck, and a little more, which puts the neck over the top.
   constexpr float kOverTheTop = 18;
-  constexpr float kRiseSeconds = 1.2f;
+  constexpr float kRiseSeconds = 0.6f;
+  constexpr float kFramedAspect = 16.0f / 9;
   const Quat mark = view.localRotation();
-  PoseWhenDrawn(view, [&manager, seat, mark, opening = Opening()](Object& self) {
-    const Camera& camera = *self.Get<Camera>();
-    const float halfHeight = std::atan(std::tan(glm::radians(camera.fieldOfView) / 2) * Stretch(camera));
-    const Quat down = mark * glm::angleAxis(-halfHeight - glm::radians(kOverTheTop), Vec3(1, 0, 0));
+  const float markAngle = view.Get<Camera>()->fieldOfView;
+  PoseWhenDrawn(view, [&manager, seat, mark, markAngle, opening = Opening()](Object& self) {
+    Camera& camera = *self.Get<Camera>();
     const std::span<PlayerStats* const> seats = manager.Players();
     const auto winner =
         std::ranges::find(seats, seat, [](const PlayerStats* stats) { return stats->Slot.value(); });
     const float risen =
         opening.Progress(winner != seats.end() ? *winner : nullptr, self.engine(), kRiseSeconds);
+    const Mat4 projection = camera.ProjectionMatrix();
+    const float wider = std::max(1.0f, projection[1][1] / projection[0][0] / kFramedAspect);
+    const float framedAngle = glm::degrees(2 * std::atan(std::tan(glm::radians(markAngle) / 2) / wider));
+    camera.fieldOfView = std::lerp(framedAngle, markAngle, risen);
+    const float halfHeight = std::atan(std::tan(glm::radians(camera.fieldOfView) / 2) * Stretch(camera));
+    const Quat down = mark * glm::angleAxis(-halfHeight - glm::radians(kOverTheTop), Vec3(1, 0, 0));
     self.SetLocalRotation(glm::slerp(down, mark, risen));
   });
 }
