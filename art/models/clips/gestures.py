@@ -79,7 +79,7 @@ def collapse(clip, start):
     # head thrown back by the death that came straight forward would pass through upright, as if it lived again.
     # The whole back leans in over the table, not only its top, so that seen from behind either shoulder the
     # head has sunk out of sight in front of them rather than rolled aside as a living head does.
-    clip.to(start, start + 0.7, fall, hunch=32, torso=(34, 3, 1), shrug=-13, knees=1)
+    clip.to(start, start + 0.7, fall, hunch=34, torso=(46, 3, 1), shrug=-13, knees=1)
     clip.to(start, start + 0.3, coast, head=(-16, 8, -42))
     clip.to(start + 0.3, start + 0.8, fall, head=(90, 6, 2))
     # The own view goes down with the head: it ends low over the near edge of the table, tipped over, with the

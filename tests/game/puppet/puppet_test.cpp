@@ -517,8 +517,7 @@ TEST_F(PuppetTest, TheDeadNeverSitUpAgain) {
 // the back by well under what a living head does, rather than standing up as if it lived and only leaned
 // aside. From its own eye the dead see the table close below them, and none of the faces across it.
 TEST_F(PuppetTest, TheDeadHangTheirHeadsSeenFromBehindAndTheOwnViewFallsWithThem) {
-  constexpr float kSunk =
-      0.75F;  // of the height by which a living head rises over its back, seen from behind
+  constexpr float kSunk = 0.6F;  // of the height by which a living head rises over its back, seen from behind
   for (const auto role : {PuppetRole::Cards, PuppetRole::Dice}) {
     for (int skin = 0; skin < kPuppetSkins; ++skin) {
       Seat(role, skin);
