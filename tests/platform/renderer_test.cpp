@@ -110,6 +110,71 @@ TEST_F(Renderer, LightsASkinnedCharacterWhereItsAnimatorPutsIt) {
   EXPECT_LT(At(faceMoved).r, underTheLamp * 0.7F);
 }
 
+// A large mesh, such as a wall of the room, is sent in pieces, each only when it is in view. The picture is
+// the same as that of its squares drawn one by one.
+TEST_F(Renderer, SendsOnlyThePiecesOfALargeMeshThatAreInView) {
+  // A wall from x = -1 to 31 and y = -1 to 1, in squares that are red and blue like a chessboard's.
+  constexpr int kColumns = 128;
+  constexpr int kRows = 8;
+  constexpr float kSide = 0.25F;
+  Object& squares = Place({});
+  Mesh wall{.name = "Wall"};
+  for (int row = 0; row < kRows; ++row) {  // so that its triangles come in another order than its pieces
+    for (int column = 0; column < kColumns; ++column) {
+      const Vec3 at(-1 + (static_cast<float>(column) + 0.5F) * kSide,
+                    -1 + (static_cast<float>(row) + 0.5F) * kSide, 0);
+      const Color color = (column + row) % 2 == 0 ? kRed : kBlue;
+      Mesh square;
+      square.AddRectangle(Vec3(0), {kSide / 2, 0, 0}, {0, kSide / 2, 0});
+      square.colors.assign(4, glm::u8vec4(Vec4(color.r, color.g, color.b, 1) * 255.0F));
+      square.RecalculateNormals();
+      square.RecalculateBounds();
+      for (std::size_t corner = 0; corner < 4; ++corner) {
+        wall.positions.push_back(square.positions[corner] + at);
+        wall.colors.push_back(square.colors[corner]);
+      }
+      for (const std::uint32_t index : square.indices) {
+        wall.indices.push_back(static_cast<std::uint32_t>(wall.positions.size()) - 4 + index);
+      }
+      Object& alone = squares.CreateChild("Square");
+      alone.SetLocalPosition(at);
+      alone.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(square)),
+                              std::make_shared<Material>(Material{.unlit = true}));
+    }
+  }
+  wall.RecalculateNormals();
+  wall.RecalculateBounds();
+  const std::int64_t everyTriangle = 2 * kColumns * kRows;
+  Object& whole = Place({});
+  whole.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(wall)),
+                          std::make_shared<Material>(Material{.unlit = true}));
+
+  // From close by, a few metres of it are in view, and so, step by step along it, every part of it.
+  for (float x = -0.5F; x < 32; x += 4) {
+    SCOPED_TRACE(x);
+    camera_.object().SetLocalPosition({x, 0, 3});
+    squares.SetActive(true);
+    whole.SetActive(false);
+    Shoot();
+    const std::vector<std::uint8_t> oneByOne = frame_.rgba;
+    squares.SetActive(false);
+    whole.SetActive(true);
+    Shoot();
+    EXPECT_THAT(At({std::min(x, 30.0F), 0.1F, 0}), testing::Not(Shows(kBlack)));
+    EXPECT_LE(application_.sceneRenderer().seen().triangles, everyTriangle / 4);
+    // A triangle covers a hundred pixels or more; rounding may move an edge by one.
+    constexpr int kEdgesPixels = 8;
+    int differing = 0;
+    for (std::size_t at = 0; at < oneByOne.size(); at += 4) {
+      differing += !std::equal(&oneByOne[at], &oneByOne[at] + 3, &frame_.rgba[at]);
+    }
+    EXPECT_LE(differing, kEdgesPixels);
+  }
+  camera_.object().SetLocalPosition({15, 0, 22});
+  Shoot();
+  EXPECT_EQ(application_.sceneRenderer().seen().triangles, everyTriangle) << "all of it, from afar";
+}
+
 TEST_F(Renderer, DrawsParticlesWithoutTouchingTheGamesRandomSource) {
   Place({1, 0, 0}).Add<ParticleSystem>(ParticleSettings{.playOnEnable = true,
                                                         .burst = 20,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -36,6 +38,77 @@ glm::u8vec4 ColorAt(const ParticleSettings& settings, float life) {
     color.a *= life / settings.fadeIn;
   }
   return glm::clamp(color, 0.0F, 1.0F) * 255.0F;
+}
+
+using Piece = DrawList::Piece;
+using Triangle = std::array<std::uint32_t, 3>;
+
+// A piece holds at most this many triangles, unless it is this small already: cutting a prop would only add
+// draws.
+constexpr std::size_t kMostTrianglesInAPiece = 256;
+constexpr float kSmallestPiece = 0.5F;  // metres, along its longest side
+
+Bounds BoundsOf(const Mesh& mesh, std::span<const Triangle> triangles) {
+  Bounds bounds{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+  for (const Triangle& triangle : triangles) {
+    for (const std::uint32_t vertex : triangle) {
+      bounds.min = glm::min(bounds.min, mesh.positions[vertex]);
+      bounds.max = glm::max(bounds.max, mesh.positions[vertex]);
+    }
+  }
+  return bounds;
+}
+
+// Parts the triangles in two halves at the median of their centres along the longest side of their box, and
+// each half again, until the pieces are small enough. `first` is where they start among the mesh's indices.
+void Cut(const Mesh& mesh, std::span<Triangle> triangles, std::size_t slot, std::uint32_t first,
+         std::vector<Piece>& pieces) {
+  const Bounds bounds = BoundsOf(mesh, triangles);
+  const Vec3 size = bounds.size();
+  const int longest = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+  if (triangles.size() <= kMostTrianglesInAPiece || size[longest] <= kSmallestPiece) {
+    pieces.push_back({slot, {first, static_cast<std::uint32_t>(3 * triangles.size())}, bounds});
+    return;
+  }
+  const auto centre = [&](const Triangle& triangle) {
+    return mesh.positions[triangle[0]][longest] + mesh.positions[triangle[1]][longest] +
+           mesh.positions[triangle[2]][longest];
+  };
+  const std::size_t half = triangles.size() / 2;
+  std::ranges::nth_element(triangles, triangles.begin() + static_cast<std::ptrdiff_t>(half), {}, centre);
+  Cut(mesh, triangles.first(half), slot, first, pieces);
+  Cut(mesh, triangles.subspan(half), slot, first + static_cast<std::uint32_t>(3 * half), pieces);
+}
+
+// Cuts a large mesh into pieces, and gives the order of the indices that keeps each piece's together. A mesh
+// that is small enough stays whole: it has no pieces. So does one whose material runs overlap, which no order
+// could serve, or that names a vertex it does not have.
+std::vector<Piece> CutIntoPieces(const Mesh& mesh, std::vector<std::uint32_t>& indices) {
+  if (std::ranges::any_of(mesh.indices,
+                          [&](std::uint32_t vertex) { return vertex >= mesh.positions.size(); })) {
+    return {};
+  }
+  const Mesh::Submesh whole{0, static_cast<std::uint32_t>(mesh.indices.size())};
+  const std::span ranges = mesh.submeshes.empty() ? std::span(&whole, 1) : std::span(mesh.submeshes);
+  std::vector<Piece> pieces;
+  indices = mesh.indices;
+  std::uint32_t end = 0;  // of the runs so far
+  for (std::size_t slot = 0; slot < ranges.size(); ++slot) {
+    const Mesh::Submesh range = ranges[slot];
+    if (range.first < end || range.first % 3 != 0 || range.count % 3 != 0 ||
+        range.first + range.count > indices.size()) {
+      return {};
+    }
+    end = range.first + range.count;
+    std::vector<Triangle> triangles(range.count / 3);
+    std::memcpy(triangles.data(), &indices[range.first], range.count * sizeof(std::uint32_t));
+    Cut(mesh, triangles, slot, range.first, pieces);
+    std::memcpy(&indices[range.first], triangles.data(), range.count * sizeof(std::uint32_t));
+  }
+  if (pieces.size() == ranges.size()) {
+    return {};
+  }
+  return pieces;
 }
 
 }  // namespace
@@ -103,7 +176,16 @@ void DrawList::UploadTree(const Object& root) {
       if (IsSkinned(*renderer)) {
         skinned_.emplace(renderer, Skinned{renderer, Skin(mesh)});
       } else {
-        rigid_.emplace(mesh.get(), Rigid{mesh}).first->second.geometry.Set(*mesh);
+        Rigid& rigid = rigid_.emplace(mesh.get(), Rigid{mesh}).first->second;
+        rigid.geometry.Set(*mesh);
+        // Blended triangles are drawn in their own order, which decides how they cover each other.
+        const bool blended = std::ranges::any_of(renderer->materials(), [](const MaterialRef& material) {
+          return material && (material->blend == Blend::Alpha || material->blend == Blend::Additive);
+        });
+        if (std::vector<std::uint32_t> indices;
+            !blended && !(rigid.pieces = CutIntoPieces(*mesh, indices)).empty()) {
+          rigid.geometry.SetIndices(indices);
+        }
       }
     }
   }
@@ -168,20 +250,34 @@ void DrawList::Add(const MeshRenderer& renderer) {
   if (outlined) {
     AddOutline(whole, ownBounds, *outline);
   }
-  const float distance = glm::distance(bounds.center(), Vec3(eye_[3]));
+  if (const std::vector<Piece>* pieces = skin != nullptr ? nullptr : &rigid_.at(mesh).pieces;
+      pieces != nullptr && !pieces->empty()) {
+    for (const Piece& piece : *pieces) {
+      if (const Bounds around = Transformed(piece.bounds, transform); Sees(around)) {
+        AddRange(whole, renderer.material(piece.slot).get(), piece.range, around, outlined);
+      }
+    }
+    return;
+  }
   const std::span ranges = mesh->submeshes.empty() ? std::span(&whole.range, 1) : std::span(mesh->submeshes);
   for (std::size_t slot = 0; slot < ranges.size(); ++slot) {
-    Draw& draw = draws_.emplace_back(whole);
-    draw.range = ranges[slot];
-    Dress(draw, renderer.material(slot).get());
-    if (draw.seeThrough()) {
-      draw.pass = Pass::Transparent;
-      draw.order = -distance;
-    } else {
-      draw.pass = outlined ? Pass::Outlined : Pass::Opaque;
-      // By the far side, which puts a room after the things in it: hidden pixels are then never shaded.
-      draw.order = distance + glm::length(bounds.size()) / 2;
-    }
+    AddRange(whole, renderer.material(slot).get(), ranges[slot], bounds, outlined);
+  }
+}
+
+void DrawList::AddRange(const Draw& whole, const Material* material, Mesh::Submesh range,
+                        const Bounds& bounds, bool outlined) {
+  const float distance = glm::distance(bounds.center(), Vec3(eye_[3]));
+  Draw& draw = draws_.emplace_back(whole);
+  draw.range = range;
+  Dress(draw, material);
+  if (draw.seeThrough()) {
+    draw.pass = Pass::Transparent;
+    draw.order = -distance;
+  } else {
+    draw.pass = outlined ? Pass::Outlined : Pass::Opaque;
+    // By the far side, which puts a room after the things in it: hidden pixels are then never shaded.
+    draw.order = distance + glm::length(bounds.size()) / 2;
   }
 }
 

@@ -51,10 +51,19 @@ class DrawList {
   /// A draw that covers no pixel.
   Draw Blank();
 
+  /// A run of a mesh's triangles that lie close together, culled on its own: a wall of the room is cut
+  /// into such pieces, so that a camera that sees one end of it does not draw the rest.
+  struct Piece {
+    std::size_t slot = 0;  // of the material
+    engine::Mesh::Submesh range;
+    engine::Bounds bounds;
+  };
+
  private:
   struct Rigid {
     std::weak_ptr<const engine::Mesh> mesh;
     Geometry geometry;
+    std::vector<Piece> pieces;  // empty for a mesh that is drawn whole
   };
   struct Skinned {
     engine::Handle<const engine::MeshRenderer> renderer;
@@ -62,6 +71,8 @@ class DrawList {
   };
 
   void Add(const engine::MeshRenderer& renderer);
+  void AddRange(const Draw& whole, const engine::Material* material, engine::Mesh::Submesh range,
+                const engine::Bounds& bounds, bool outlined);
   void Add(const engine::SpriteRenderer& sprite);
   void Add(engine::ParticleSystem& system);
   void AddOutline(Draw whole, const engine::Bounds& bounds, const engine::Outline& outline);
