@@ -48,7 +48,8 @@ class Coverable : public Registered<Coverable> {
       : head_(puppet.headJoint),
         face_(puppet.headMesh),
         hands_{puppet.root->Require("HandL"), puppet.root->Require("HandR")},
-        guns_(puppet.gun ? puppet.gun->parent() : nullptr) {}
+        guns_(puppet.gun ? puppet.gun->parent() : nullptr),
+        faceMeshes_{puppet.headMesh, puppet.headwearMesh} {}
 
   /// The middle of the skull, and whether the head is drawn.
   Vec3 HeadCentre() const { return head_->worldMatrix() * Vec4(kHeadCentre, 1); }
@@ -73,24 +74,27 @@ class Coverable : public Registered<Coverable> {
   }
 
  private:
-  // The eyes, nose and mouth, from the chin to the brow, where they are turned to the camera: from behind a
-  // head only the edge of a cheek shows, or nothing.
+  // The cheeks, eyes, nose, mouth and chin, with the beard and brows that the head wears, where they are
+  // turned to the camera: from behind a head only the edge of a cheek shows, or nothing.
   void AddFace(const Camera& camera, std::vector<Box>& boxes) {
-    const auto* renderer = face_->Get<MeshRenderer>();
-    if (renderer == nullptr || !renderer->mesh()) {
-      return;
-    }
-    const Mesh& mesh = *renderer->mesh();
-    if (faceMesh_ != renderer->mesh().get()) {
-      FindTheFace(*renderer);
-    }
     const Vec3 eye = camera.object().worldPosition();
     Box box = kNone;
-    for (const auto& [vertex, bone] : faceVertices_) {
-      const Mat4 move = renderer->bones[bone]->worldMatrix() * mesh.inverseBindMatrices[bone];
-      const Vec3 point = move * Vec4(mesh.positions[vertex], 1);
-      if (glm::dot(Vec3(move * Vec4(mesh.normals[vertex], 0)), eye - point) > 0) {
-        Extend(camera, point, box);
+    for (std::size_t part = 0; part < faceMeshes_.size(); ++part) {
+      const auto* renderer = faceMeshes_[part] ? faceMeshes_[part]->Get<MeshRenderer>() : nullptr;
+      if (renderer == nullptr || !renderer->mesh()) {
+        continue;
+      }
+      const Mesh& mesh = *renderer->mesh();
+      FacePart& face = faceParts_[part];
+      if (face.mesh != renderer->mesh().get()) {
+        face = FindTheFace(*renderer);
+      }
+      for (const auto& [vertex, bone] : face.vertices) {
+        const Mat4 move = renderer->bones[bone]->worldMatrix() * mesh.inverseBindMatrices[bone];
+        const Vec3 point = move * Vec4(mesh.positions[vertex], 1);
+        if (glm::dot(Vec3(move * Vec4(mesh.normals[vertex], 0)), eye - point) > 0) {
+          Extend(camera, point, box);
+        }
       }
     }
     if (!box.empty()) {
@@ -98,28 +102,34 @@ class Coverable : public Registered<Coverable> {
     }
   }
 
-  // The vertices of the face, each with the bone that carries most of it: in the head's space, within the
-  // width of the eyes, between the chin and the brow, and on the front of the head.
-  void FindTheFace(const MeshRenderer& renderer) {
+  // The vertices of a mesh that lie on the face, each with the bone that carries most of it.
+  struct FacePart {
+    const Mesh* mesh = nullptr;
+    std::vector<std::pair<std::size_t, std::size_t>> vertices;
+  };
+
+  // In the head's space: from cheek to cheek, from under the chin, where a beard hangs, to the brow, and on
+  // the front of the head.
+  FacePart FindTheFace(const MeshRenderer& renderer) const {
     const Mesh& mesh = *renderer.mesh();
-    faceMesh_ = &mesh;
-    faceVertices_.clear();
+    FacePart face{.mesh = &mesh, .vertices = {}};
     const auto head = std::ranges::find(renderer.bones, head_);
     if (head == renderer.bones.end() || mesh.normals.size() != mesh.positions.size()) {
-      return;
+      return face;
     }
     const Mat4& toHead = mesh.inverseBindMatrices[static_cast<std::size_t>(head - renderer.bones.begin())];
     for (std::size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
       const Vec3 local = toHead * Vec4(mesh.positions[vertex], 1);
-      if (std::abs(local.x) < 0.07f && local.y > -0.02f && local.y < 0.2f && local.z > 0.09f) {
+      if (std::abs(local.x) < 0.095f && local.y > -0.09f && local.y < 0.2f && local.z > 0.06f) {
         const Vec4 weights = mesh.weights[vertex];
         int heaviest = 0;
         for (int k = 1; k < 4; ++k) {
           heaviest = weights[k] > weights[heaviest] ? k : heaviest;
         }
-        faceVertices_.emplace_back(vertex, mesh.joints[vertex][heaviest]);
+        face.vertices.emplace_back(vertex, mesh.joints[vertex][heaviest]);
       }
     }
+    return face;
   }
 
   static void Extend(const Camera& camera, Vec3 point, Box& box) {
@@ -149,8 +159,8 @@ class Coverable : public Registered<Coverable> {
   Handle<Object> face_;
   std::array<Handle<Object>, 2> hands_;
   Handle<Object> guns_;
-  const Mesh* faceMesh_ = nullptr;
-  std::vector<std::pair<std::size_t, std::size_t>> faceVertices_;
+  std::array<Handle<Object>, 2> faceMeshes_;
+  std::array<FacePart, 2> faceParts_;
 };
 
 // A spectator's camera looks down past two near seats at the two beyond them, whose heads show not far above

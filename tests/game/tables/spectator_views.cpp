@@ -63,8 +63,8 @@ std::vector<Posed> PosedVertices(const Object& meshObject) {
   return posed;
 }
 
-// What a plate must not cover of a seat, in window pixels: the face where the camera sees it, each hand, and
-// the revolver.
+// What a plate must not cover of a seat, in window pixels: the face where the camera sees it, its beard among
+// it, each hand, and the revolver.
 std::vector<std::pair<std::string, Box>> CoverableParts(const Camera& camera,
                                                         const CharController& character) {
   const Box none{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
@@ -75,12 +75,14 @@ std::vector<std::pair<std::string, Box>> CoverableParts(const Camera& camera,
   };
   const Vec3 eye = camera.object().worldPosition();
   Box face = none;
-  if (const Object* head = character.HeadMeshes.front().Get(); head->activeInHierarchy()) {
-    const Mat4 toHead = glm::inverse(character.object().Require("Head").worldMatrix());
-    for (const Posed& vertex : PosedVertices(*head)) {
+  // From cheek to cheek and from the beard to the brow, of the head and of what it wears.
+  const Mat4 toHead = glm::inverse(character.object().Require("Head").worldMatrix());
+  for (const Handle<Object>& part : character.HeadMeshes) {
+    for (const Posed& vertex :
+         part && part->activeInHierarchy() ? PosedVertices(*part) : std::vector<Posed>{}) {
       const Vec3 local = toHead * Vec4(vertex.position, 1);
       const bool onTheFace =
-          std::abs(local.x) < 0.065f && local.y > -0.01f && local.y < 0.19f && local.z > 0.1f;
+          std::abs(local.x) < 0.09f && local.y > -0.08f && local.y < 0.19f && local.z > 0.07f;
       if (onTheFace && glm::dot(vertex.normal, eye - vertex.position) > 0) {
         add(face, vertex.position);
       }
