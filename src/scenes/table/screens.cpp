@@ -40,6 +40,11 @@ void AddNotices(const Table& table) {
       Hidden(AddPanel(table.hud, "Info", At(anchor::kCenter, {0, -40}, {600, 76}), Art("panel_dark")));
   banner.Add<Entrance>(Entrance::Slide({0, -20}));
   FadeAfter(banner, 4, 0.5f);
+  // A spectator looks down past two near seats, whose heads stand in the middle of the picture: there the
+  // notice goes down to the foot of the table, clear of them.
+  RestyleWhenDrawn(banner, [&rect = *banner.Get<RectTransform>(), middle = Vec2(0, -40)] {
+    rect.anchoredPosition = IsSpectating() ? Vec2(0, -230) : middle;
+  });
   manager.InfoObject = banner.Add<Animator>();
   manager.InfoText = AddLabel(banner, "Text", Fill({20, 6, 20, 6}), "", Body(22));
   manager.Subtitle = AddLabel(table.hud, "Subtitle", Across(anchor::kBottom, 8, 32), "", Body(22).Outlined());

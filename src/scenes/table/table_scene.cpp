@@ -78,14 +78,12 @@ float Stretch(const Camera& camera) {
   return 1 / (camera.ProjectionMatrix()[1][1] * std::tan(glm::radians(camera.fieldOfView) / 2));
 }
 
-// From across the table it opens on the table and the hands that rise from it, and looks up into the face as
-// the head comes back. A window wider than the pictures were framed for would show, close by at either side,
-// the neighbours slumped over the table; so the opening keeps the width it was framed for, and widens as it
-// rises.
-void OpenOnTheHands(Object& view, Manager& manager, int seat) {
-  // Degrees from the mark's line of sight to the neck, and a little more, which puts the neck over the top.
-  constexpr float kOverTheTop = 18;
-  constexpr float kRiseSeconds = 0.6f;
+// From across the table it opens close on the middle of the table, where the match was played out, and rises
+// and widens into the winner's face as the head comes back: the winner's body stays above that first picture,
+// and so do the neighbours, slumped over the table at either side.
+void OpenOnTheTable(Object& view, Manager& manager, int seat) {
+  constexpr float kCloseAngle = 24;  // the field of view, in degrees, at the opening
+  constexpr float kRiseSeconds = 0.8f;
   constexpr float kFramedAspect = 16.0f / 9;
   const Quat mark = view.localRotation();
   const float markAngle = view.Get<Camera>()->fieldOfView;
@@ -96,13 +94,15 @@ void OpenOnTheHands(Object& view, Manager& manager, int seat) {
         std::ranges::find(seats, seat, [](const PlayerStats* stats) { return stats->Slot.value(); });
     const float risen =
         opening.Progress(winner != seats.end() ? *winner : nullptr, self.engine(), kRiseSeconds);
+    const Quat parent = self.parent() != nullptr ? self.parent()->worldRotation() : Quat(1, 0, 0, 0);
+    const Quat down = glm::inverse(parent) * LookAlong(Vec3(0, kTableTop, 0) - self.worldPosition());
+    self.SetLocalRotation(glm::slerp(down, mark, risen));
+    // As close in a narrow window as in one of the shape it was framed for, and no wider in a wider one.
     const Mat4 projection = camera.ProjectionMatrix();
     const float wider = std::max(1.0f, projection[1][1] / projection[0][0] / kFramedAspect);
-    const float framedAngle = glm::degrees(2 * std::atan(std::tan(glm::radians(markAngle) / 2) / wider));
-    camera.fieldOfView = std::lerp(framedAngle, markAngle, risen);
-    const float halfHeight = std::atan(std::tan(glm::radians(camera.fieldOfView) / 2) * Stretch(camera));
-    const Quat down = mark * glm::angleAxis(-halfHeight - glm::radians(kOverTheTop), Vec3(1, 0, 0));
-    self.SetLocalRotation(glm::slerp(down, mark, risen));
+    const float closeAngle =
+        glm::degrees(2 * std::atan(std::tan(glm::radians(kCloseAngle) / 2) / Stretch(camera) / wider));
+    camera.fieldOfView = std::lerp(closeAngle, markAngle, risen);
   });
 }
 
@@ -152,7 +152,7 @@ void AddSeats(const Table& table) {
     Pose pose = winner.worldPose();
     pose.position += pose.rotation * Vec3(0, 0, -kWinnerStepIn);
     winner.SetWorldPose(pose);
-    OpenOnTheHands(winner, manager, seat);
+    OpenOnTheTable(winner, manager, seat);
     slot.Cameraa = winner;
     manager.Slots.emplace_back(slot);
     Object& spectator = AddViewpoint(table, *manager.SpectatorCameraParrent, fmt::format("Spectator{}", seat),

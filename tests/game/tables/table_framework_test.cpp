@@ -228,6 +228,18 @@ TEST(TableFrameworkTest, TheWinnersViewShowsAtOnceButNeverTheWinnerWithoutTheHea
             ApplyPoses(m.host());
             ASSERT_FALSE(HeadIsInPicture(winner))
                 << "frame " << frame << ", " << where << ", " << window.width << "x" << window.height;
+            // Nor does the opening show a body cut off at the neck, or a neighbour's head slumped close by.
+            const Box picture{Vec2(0), Vec2(window.width, window.height)};
+            for (const PlayerStats* seat : m.manager().Players()) {
+              const auto& character = *seat->object().Get<CharController>();
+              for (const Object* part :
+                   {character.HeadMeshes.front().Get(), seat->object().FindDescendant("HeadwearMesh"),
+                    seat->object().FindDescendant("TorsoMesh")}) {
+                ASSERT_TRUE(OnScreen(winnersView, *part, true).Intersection(picture).empty())
+                    << "frame " << frame << ", " << where << ", " << window.width << "x" << window.height
+                    << ": " << part->name() << " of seat " << seat->Slot.value() << " is in the picture";
+              }
+            }
           }
           m.host().Service<Screen>().window = {1280, 720};
         }
