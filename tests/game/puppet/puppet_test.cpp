@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -86,9 +87,9 @@ class PuppetTest : public testing::Test {
     return points;
   }
 
-  /// Dies at either table as the rules have it, from the revolver at the temple or the last drink, and lets
-  /// the collapse settle.
-  void Die(PuppetRole role) {
+  /// Dies at either table as the rules have it, from the revolver at the temple or the last drink, and plays
+  /// on for `after` seconds: by default until the collapse has settled.
+  void Die(PuppetRole role, std::optional<double> after = std::nullopt) {
     if (role == PuppetRole::Cards) {
       Set("Roulet", true);
       Play(7);
@@ -98,7 +99,7 @@ class PuppetTest : public testing::Test {
       Play(0.05);
     }
     Set("Dead", true);
-    Play(role == PuppetRole::Cards ? 4 : 8);
+    Play(after.value_or(role == PuppetRole::Cards ? 4 : 8));
   }
 
   /// How far the head is turned from the puppet's own forward, to its left, in degrees.
@@ -489,17 +490,8 @@ TEST_F(PuppetTest, TheDeadNeverSitUpAgain) {
   for (const auto role : {PuppetRole::Cards, PuppetRole::Dice}) {
     for (int skin = 0; skin < kPuppetSkins; ++skin) {
       Seat(role, skin);
-      if (role == PuppetRole::Cards) {
-        Set("Roulet", true);
-        Play(7);
-        Set("Roulet", false);
-      } else {
-        Set("Drink", true);
-        Play(0.05);
-      }
-      Set("Dead", true);
-      Play(role == PuppetRole::Cards ? 0.2
-                                     : 3.9);  // the shot throws the head back; the last drink takes longer
+      // The shot throws the head back at once; the last drink takes longer.
+      Die(role, role == PuppetRole::Cards ? 0.2 : 3.9);
       float least = 180;
       for (int frame = 0; frame < 4 * 30; ++frame) {
         Play(1.0 / 30);
