@@ -78,12 +78,13 @@ float Stretch(const Camera& camera) {
   return 1 / (camera.ProjectionMatrix()[1][1] * std::tan(glm::radians(camera.fieldOfView) / 2));
 }
 
-// From across the table it opens close on the middle of the table, where the match was played out, and rises
-// and widens into the winner's face as the head comes back: the winner's body stays above that first picture,
-// and so do the neighbours, slumped over the table at either side.
+// From across the table it opens close on the middle of the table, where the match was played out, and as the
+// head comes back tilts up to the winner's face while still close, and only then widens to the cheer: the
+// winner's body stays above that first picture, and the neighbours, slumped over the table at either side,
+// stay out of it all the way up.
 void OpenOnTheTable(Object& view, Manager& manager, int seat) {
   constexpr float kCloseAngle = 24;  // the field of view, in degrees, at the opening
-  constexpr float kRiseSeconds = 0.8f;
+  constexpr float kRiseSeconds = 1.0f;
   constexpr float kFramedAspect = 16.0f / 9;
   const Quat mark = view.localRotation();
   const float markAngle = view.Get<Camera>()->fieldOfView;
@@ -96,13 +97,13 @@ void OpenOnTheTable(Object& view, Manager& manager, int seat) {
         opening.Progress(winner != seats.end() ? *winner : nullptr, self.engine(), kRiseSeconds);
     const Quat parent = self.parent() != nullptr ? self.parent()->worldRotation() : Quat(1, 0, 0, 0);
     const Quat down = glm::inverse(parent) * LookAlong(Vec3(0, kTableTop, 0) - self.worldPosition());
-    self.SetLocalRotation(glm::slerp(down, mark, risen));
+    self.SetLocalRotation(glm::slerp(down, mark, scenes::Progress(risen, 0, 0.65f)));
     // As close in a narrow window as in one of the shape it was framed for, and no wider in a wider one.
     const Mat4 projection = camera.ProjectionMatrix();
     const float wider = std::max(1.0f, projection[1][1] / projection[0][0] / kFramedAspect);
     const float closeAngle =
         glm::degrees(2 * std::atan(std::tan(glm::radians(kCloseAngle) / 2) / Stretch(camera) / wider));
-    camera.fieldOfView = std::lerp(closeAngle, markAngle, risen);
+    camera.fieldOfView = std::lerp(closeAngle, markAngle, scenes::Progress(risen, 0.45f, 1));
   });
 }
 
