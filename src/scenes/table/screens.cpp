@@ -1,4 +1,3 @@
-
 #include "engine/render/particle_system.h"
 #include "game/controls.h"
 #include "game/frontend/progression/levels.h"
@@ -42,7 +41,8 @@ void AddNotices(const Table& table) {
   FadeAfter(banner, 4, 0.5f);
   // A spectator looks down past two near seats, whose heads stand in the middle of the picture: there the
   // notice goes down to the foot of the table, clear of them.
-  RestyleWhenDrawn(banner, [&rect = *banner.Get<RectTransform>(), middle = Vec2(0, -40)] {
+  auto& rect = *banner.Get<RectTransform>();
+  RestyleWhenDrawn(banner, [&rect, middle = rect.anchoredPosition] {
     rect.anchoredPosition = IsSpectating() ? Vec2(0, -230) : middle;
   });
   manager.InfoObject = banner.Add<Animator>();
